@@ -1,0 +1,197 @@
+#include "engine/input/input_script.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include "engine/platform/log.h"
+
+namespace bb {
+namespace {
+
+class InputScriptTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetQuiet(true);
+    Input::Reset();
+  }
+  void TearDown() override {
+    Input::Reset();
+    Log::SetQuiet(false);
+  }
+
+  static InputScript MustParse(std::string_view text) {
+    std::string error;
+    auto script = InputScript::Parse(text, "moves.txt", &error);
+    EXPECT_TRUE(script) << error;
+    return script ? *script : InputScript{};
+  }
+};
+
+struct BadLine {
+  const char* text;
+  const char* error;  // the whole message must start with this
+};
+void PrintTo(const BadLine& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class InputScriptBadLineTest : public InputScriptTest,
+                               public ::testing::WithParamInterface<BadLine> {};
+
+TEST_P(InputScriptBadLineTest, NamesFileLineAndFault) {
+  std::string error;
+  EXPECT_FALSE(InputScript::Parse(GetParam().text, "moves.txt", &error));
+  EXPECT_EQ(error.rfind(GetParam().error, 0), 0u) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InputScriptBadLineTest,
+    ::testing::Values(
+        BadLine{"0 Jump", "moves.txt:1: expected 3 fields \"<frame> <name> <value>\", found 2"},
+        BadLine{"0 Jump 1 # pressed", "moves.txt:1: expected 3 fields"},
+        BadLine{"# header\n\n0 Jump 1\nx Jump 0",
+                "moves.txt:4: frame \"x\" is not a non-negative integer"},
+        BadLine{"-1 Jump 1", "moves.txt:1: frame \"-1\" is not a non-negative integer"},
+        BadLine{"1.5 Jump 1", "moves.txt:1: frame \"1.5\" is not"},
+        BadLine{"+3 Jump 1", "moves.txt:1: frame \"+3\" is not"},
+        BadLine{"99999999999 Jump 1", "moves.txt:1: frame \"99999999999\" is not"},
+        BadLine{"0 Jmp 1",
+                "moves.txt:1: unknown input name \"Jmp\" (known: Horizontal, Vertical, Run,"},
+        BadLine{"0 jump 1", "moves.txt:1: unknown input name \"jump\""},
+        BadLine{"0 Horizontal 1.5",
+                "moves.txt:1: value \"1.5\" for axis \"Horizontal\" is not a number from -1 to 1"},
+        BadLine{"0 Vertical -1.01", "moves.txt:1: value \"-1.01\" for axis \"Vertical\""},
+        BadLine{"0 Horizontal nan", "moves.txt:1: value \"nan\" for axis"},
+        BadLine{"0 Horizontal 0.5x", "moves.txt:1: value \"0.5x\" for axis"},
+        BadLine{"0 Horizontal left", "moves.txt:1: value \"left\" for axis"},
+        BadLine{"0 Jump 2",
+                "moves.txt:1: value \"2\" for button \"Jump\" is not 0 (up) or 1 (down)"},
+        BadLine{"0 Jump 1.0", "moves.txt:1: value \"1.0\" for button \"Jump\""},
+        BadLine{"0 Fire -1", "moves.txt:1: value \"-1\" for button \"Fire\""},
+        BadLine{"5 Jump 1\r\n3 Jump 0\r\n",
+                "moves.txt:2: frame 3 comes after frame 5; lines must be in frame order"}));
+
+TEST_F(InputScriptTest, AcceptsCommentsBlanksTabsAndWindowsLineEnds) {
+  std::string error;
+  const char* text =
+      "# a comment\n"
+      "\n"
+      "   \t\n"
+      "  # an indented comment\n"
+      "0\tHorizontal\t-1\r\n"
+      "  0   Jump   1  \r\n"
+      "2 Horizontal .5\n"
+      "2 Vertical 1e-1\n"
+      "2 Jump 0";  // no newline at the end
+  auto script = InputScript::Parse(text, "moves.txt", &error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_EQ(script->lastFrame(), 2);
+
+  script->Apply(0);
+  Input::BeginFrame();
+  EXPECT_EQ(Input::GetAxis("Horizontal"), -1.0f);
+  EXPECT_TRUE(Input::GetButtonDown("Jump"));
+  script->Apply(2);
+  Input::BeginFrame();
+  EXPECT_EQ(Input::GetAxis("Horizontal"), 0.5f);
+  EXPECT_EQ(Input::GetAxis("Vertical"), 0.1f);
+  EXPECT_TRUE(Input::GetButtonUp("Jump"));
+}
+
+TEST_F(InputScriptTest, EmptyScriptDoesNothing) {
+  InputScript script = MustParse("# nothing yet\n");
+  EXPECT_EQ(script.lastFrame(), -1);
+  EXPECT_TRUE(script.finished());
+  script.Apply(0);
+  Input::BeginFrame();
+  EXPECT_FALSE(Input::GetButton("Jump"));
+}
+
+TEST_F(InputScriptTest, ApplyDrivesTheLayerFrameByFrame) {
+  InputScript script = MustParse(
+      "0 Horizontal 1\n"
+      "2 Run 1\n"
+      "3 Jump 1\n"
+      "3 Jump 0\n"  // a tap inside one frame
+      "5 Horizontal -0.5\n"
+      "5 Run 0\n");
+  // Per frame: Horizontal, Run held, Jump down, Jump up, Run up.
+  struct Expect {
+    float horizontal;
+    bool run, jumpDown, jumpUp, runUp;
+  };
+  const Expect frames[] = {
+      {1.0f, false, false, false, false},  {1.0f, false, false, false, false},
+      {1.0f, true, false, false, false},   {1.0f, true, true, false, false},
+      {1.0f, true, false, true, false},    {-0.5f, false, false, false, true},
+      {-0.5f, false, false, false, false},
+  };
+  for (int f = 0; f < static_cast<int>(std::size(frames)); ++f) {
+    SCOPED_TRACE("frame " + std::to_string(f));
+    script.Apply(f);
+    Input::BeginFrame();
+    EXPECT_EQ(Input::GetAxis("Horizontal"), frames[f].horizontal);
+    EXPECT_EQ(Input::GetButton("Run"), frames[f].run);
+    EXPECT_EQ(Input::GetButtonDown("Jump"), frames[f].jumpDown);
+    EXPECT_EQ(Input::GetButtonUp("Jump"), frames[f].jumpUp);
+    EXPECT_EQ(Input::GetButtonUp("Run"), frames[f].runUp);
+  }
+  EXPECT_TRUE(script.finished());
+}
+
+TEST_F(InputScriptTest, SkippedFramesStillApplyTheirChanges) {
+  InputScript script = MustParse("1 Fire 1\n2 Horizontal 0.25\n4 Horizontal 1\n");
+  script.Apply(3);
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::GetButtonDown("Fire"));
+  EXPECT_EQ(Input::GetAxis("Horizontal"), 0.25f);
+  EXPECT_FALSE(script.finished());
+}
+
+TEST_F(InputScriptTest, ScriptIsItsOwnSource) {
+  InputSource keyboard = Input::AddSource("keyboard");
+  Input::SetButton(keyboard, "Run", true);
+  Input::SetAxis(keyboard, "Horizontal", -1.0f);
+  InputScript script = MustParse("0 Run 1\n0 Horizontal 0.5\n1 Run 0\n");
+  script.Apply(0);
+  Input::BeginFrame();
+  EXPECT_EQ(Input::GetAxis("Horizontal"), -1.0f);
+  script.Apply(1);
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::GetButton("Run"));  // the script's release leaves the keyboard's hold alone
+}
+
+std::string TempPath(const std::string& name) {
+  return (std::filesystem::temp_directory_path() /
+          ("bb_input_" + std::to_string(::getpid()) + "_" + name))
+      .string();
+}
+
+TEST_F(InputScriptTest, LoadReadsAFileAndNamesItInErrors) {
+  std::string path = TempPath("load.txt");
+  { std::ofstream(path) << "0 Jump 1\n1 Jump maybe\n"; }
+  std::string error;
+  EXPECT_FALSE(InputScript::Load(path, &error));
+  EXPECT_EQ(error, path + ":2: value \"maybe\" for button \"Jump\" is not 0 (up) or 1 (down)");
+
+  { std::ofstream(path) << "0 Jump 1\n"; }
+  auto script = InputScript::Load(path, &error);
+  ASSERT_TRUE(script) << error;
+  script->Apply(0);
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::GetButtonDown("Jump"));
+  std::filesystem::remove(path);
+}
+
+TEST_F(InputScriptTest, LoadOfAMissingFileIsAnError) {
+  std::string path = TempPath("missing.txt");
+  std::string error;
+  EXPECT_FALSE(InputScript::Load(path, &error));
+  EXPECT_EQ(error.rfind(path + ": cannot open input script", 0), 0u) << error;
+}
+
+}  // namespace
+}  // namespace bb

@@ -1,0 +1,104 @@
+#pragma once
+// An object of the scene (or of a template in the resource store): name, tag, layer, active flag,
+// a Transform and its components.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/transform.h"
+
+namespace bb {
+
+class GameObject : public Object {
+ public:
+  explicit GameObject(std::string objectName = "GameObject");
+  ~GameObject() override;
+
+  // A new active object in the running scene (Awake and OnEnable run as components are added).
+  static GameObject* Create(std::string objectName = "GameObject", Transform* parent = nullptr);
+
+  std::string tag = "Untagged";
+  int layer = 0;
+  Transform* transform = nullptr;
+
+  bool activeSelf() const { return _activeSelf; }
+  bool activeInHierarchy() const;
+  void SetActive(bool value);
+
+  // In the running scene (not a template in the resource store, not yet adopted).
+  bool inScene() const { return _inScene; }
+
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    AddComponent(std::move(c));
+    return raw;
+  }
+  Component* AddComponent(std::unique_ptr<Component> component);
+
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : _components)
+      if (!c->_destroyed)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  void GetComponents(std::vector<T*>& out) const {
+    for (auto& c : _components)
+      if (!c->_destroyed)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  }
+  // This object first, then its descendants depth first; inactive ones only when asked.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (Transform* child : transform->children())
+      if (auto* t = child->gameObject->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    GetComponents<T>(out);
+    for (Transform* child : transform->children())
+      child->gameObject->GetComponentsInChildren<T>(out, includeInactive);
+  }
+  // This object first, then its ancestors.
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const Transform* t = transform; t; t = t->parent())
+      if (auto* c = t->gameObject->GetComponent<T>()) return c;
+    return nullptr;
+  }
+
+  const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+  bool CompareTag(const std::string& t) const { return tag == t; }
+
+  // Scene queries, in creation order; inactive objects are not found (as in the common engines).
+  static GameObject* FindWithTag(const std::string& tag);
+  static GameObject* FindGameObjectWithTag(const std::string& tag) { return FindWithTag(tag); }
+  static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
+  static GameObject* Find(const std::string& name);
+
+  // Runtime bookkeeping, not for game code.
+  bool _activeSelf = true;
+  bool _inScene = false;
+  bool _destroyed = false;
+  bool _dontDestroyOnLoad = false;
+  std::vector<std::unique_ptr<Component>> _components;
+  void _MarkDead() { MarkDead(); }
+};
+
+template <class T> T* Component::GetComponent() const { return gameObject->GetComponent<T>(); }
+template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+  return gameObject->GetComponentInChildren<T>(includeInactive);
+}
+template <class T> T* Component::GetComponentInParent() const { return gameObject->GetComponentInParent<T>(); }
+
+}  // namespace bb

@@ -1,0 +1,369 @@
+#pragma once
+// Components and plain records register their type name and public fields once; templates and
+// scenes are then read from JSON, copied field by field, and their references remapped.
+//
+//   BB_REGISTER_TYPES {
+//     TypeRegistry::Component<Mover, Behaviour>("Mover").Field("speed", &Mover::speed);
+//     TypeRegistry::Record<Tuning>("Tuning").Field("gravity", &Tuning::gravity);
+//     TypeRegistry::Enum<Mode>({{"WALKING", Mode::WALKING}, {"SLEEPING", Mode::SLEEPING}});
+//   }
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/layers.h"
+#include "engine/core/math.h"
+
+namespace bb {
+
+using json = nlohmann::json;
+// A data file that cannot be used; the message names the file and the place in it.
+struct LoadError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Something loaded from the resource store by path (sprites, clips, animation controllers).
+class Asset {
+ public:
+  virtual ~Asset() = default;
+  std::string path;
+};
+
+using RemapTable = std::unordered_map<const void*, void*>;
+
+// Where a reader is in a data file, for error lines, and the references to resolve once the whole
+// tree exists.
+class LoadContext {
+ public:
+  explicit LoadContext(std::string file) : file(std::move(file)) {}
+  std::string file;
+  std::vector<std::string> where;
+
+  struct PendingRef {
+    std::string path;
+    std::string where;
+    std::function<void(GameObject* resolvedInTree)> assignInTree;  // for "@path" references
+    std::function<void()> assignExternal;                          // for template references
+  };
+  std::vector<PendingRef> pending;
+
+  std::string Where() const;
+  [[noreturn]] void Fail(const std::string& what) const;
+
+  struct Scope {
+    LoadContext& ctx;
+    Scope(LoadContext& c, std::string w) : ctx(c) { ctx.where.push_back(std::move(w)); }
+    ~Scope() { ctx.where.pop_back(); }
+  };
+};
+
+struct FieldInfo {
+  std::string name;
+  std::function<void(void* obj, const json& value, LoadContext& ctx)> read;
+  std::function<json(const void* obj)> write;
+  std::function<void(void* dst, const void* src)> copy;
+  std::function<void(void* obj, const RemapTable& table)> remap;  // only for fields holding references
+};
+
+struct TypeInfo {
+  std::string name;
+  std::type_index type = typeid(void);
+  std::type_index base = typeid(void);
+  std::function<std::unique_ptr<Component>()> create;  // components only
+  std::vector<FieldInfo> fields;                     // declared on this type, not its bases
+
+  const TypeInfo* baseInfo() const;
+  // Searches this type and then its bases.
+  const FieldInfo* FindField(const std::string& fieldName) const;
+  // This type's fields and its bases', most basic first.
+  void ForEachField(const std::function<void(const FieldInfo&)>& fn) const;
+  bool IsA(std::type_index other) const;
+};
+
+class TypeRegistry {
+ public:
+  static TypeRegistry& Get();
+  const TypeInfo* Find(const std::string& name) const;
+  const TypeInfo* Find(std::type_index type) const;
+  const std::vector<std::unique_ptr<TypeInfo>>& types() const { return _types; }
+
+  template <class T> class Builder;
+
+  template <class T, class Base = bb::Component>
+  static Builder<T> Component(const std::string& name);
+  template <class T, class Base = void>
+  static Builder<T> Record(const std::string& name);
+  template <class E>
+  static void Enum(std::vector<std::pair<std::string, E>> names);
+
+  TypeInfo* Add(std::unique_ptr<TypeInfo> info);
+
+ private:
+  std::vector<std::unique_ptr<TypeInfo>> _types;
+  std::unordered_map<std::string, TypeInfo*> _byName;
+  std::unordered_map<std::type_index, TypeInfo*> _byType;
+};
+
+// ---- enums --------------------------------------------------------------------------------------
+template <class E>
+struct EnumTable {
+  static std::vector<std::pair<std::string, int>>& entries() {
+    static std::vector<std::pair<std::string, int>> e;
+    return e;
+  }
+};
+
+template <class E>
+void TypeRegistry::Enum(std::vector<std::pair<std::string, E>> names) {
+  auto& e = EnumTable<E>::entries();
+  e.clear();
+  for (auto& [n, v] : names) e.emplace_back(n, static_cast<int>(v));
+}
+
+// ---- codecs: how one field kind reads, writes, copies and remaps ---------------------------------
+namespace detail {
+void ReadFloat(float& v, const json& j, LoadContext& ctx);
+void ReadInt(int& v, const json& j, LoadContext& ctx);
+void ReadBool(bool& v, const json& j, LoadContext& ctx);
+void ReadString(std::string& v, const json& j, LoadContext& ctx);
+void ReadVector2(Vector2& v, const json& j, LoadContext& ctx);
+void ReadVector3(Vector3& v, const json& j, LoadContext& ctx);
+void ReadColor(Color& v, const json& j, LoadContext& ctx);
+void ReadLayerMask(LayerMask& v, const json& j, LoadContext& ctx);
+int ReadEnum(const std::vector<std::pair<std::string, int>>& names, const json& j, LoadContext& ctx);
+// Reference fields: "@" + path names an object of the same tree ("@" alone is its root); anything
+// else is a template's resource path. Assets are loaded by path.
+void DeferTreeRef(LoadContext& ctx, const json& j, std::function<void(GameObject*)> assign,
+                  std::function<void(const std::string&)> assignTemplate);
+const GameObject* LoadTemplateRoot(const std::string& path);
+Asset* LoadAssetByType(std::type_index type, const std::string& path);
+}  // namespace detail
+
+template <class T, class Enable = void>
+struct Codec;
+
+template <> struct Codec<float> {
+  static constexpr bool kRefs = false;
+  static void Read(float& v, const json& j, LoadContext& c) { detail::ReadFloat(v, j, c); }
+  static json Write(const float& v) { return v; }
+};
+template <> struct Codec<int> {
+  static constexpr bool kRefs = false;
+  static void Read(int& v, const json& j, LoadContext& c) { detail::ReadInt(v, j, c); }
+  static json Write(const int& v) { return v; }
+};
+template <> struct Codec<bool> {
+  static constexpr bool kRefs = false;
+  static void Read(bool& v, const json& j, LoadContext& c) { detail::ReadBool(v, j, c); }
+  static json Write(const bool& v) { return v; }
+};
+template <> struct Codec<std::string> {
+  static constexpr bool kRefs = false;
+  static void Read(std::string& v, const json& j, LoadContext& c) { detail::ReadString(v, j, c); }
+  static json Write(const std::string& v) { return v; }
+};
+template <> struct Codec<Vector2> {
+  static constexpr bool kRefs = false;
+  static void Read(Vector2& v, const json& j, LoadContext& c) { detail::ReadVector2(v, j, c); }
+  static json Write(const Vector2& v) { return json::array({v.x, v.y}); }
+};
+template <> struct Codec<Vector3> {
+  static constexpr bool kRefs = false;
+  static void Read(Vector3& v, const json& j, LoadContext& c) { detail::ReadVector3(v, j, c); }
+  static json Write(const Vector3& v) { return json::array({v.x, v.y, v.z}); }
+};
+template <> struct Codec<Color> {
+  static constexpr bool kRefs = false;
+  static void Read(Color& v, const json& j, LoadContext& c) { detail::ReadColor(v, j, c); }
+  static json Write(const Color& v) { return json::array({v.r, v.g, v.b, v.a}); }
+};
+template <> struct Codec<LayerMask> {
+  static constexpr bool kRefs = false;
+  static void Read(LayerMask& v, const json& j, LoadContext& c) { detail::ReadLayerMask(v, j, c); }
+  static json Write(const LayerMask& v) { return v.value; }
+};
+
+template <class E>
+struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
+  static constexpr bool kRefs = false;
+  static void Read(E& v, const json& j, LoadContext& c) {
+    v = static_cast<E>(detail::ReadEnum(EnumTable<E>::entries(), j, c));
+  }
+  static json Write(const E& v) {
+    for (auto& [n, x] : EnumTable<E>::entries())
+      if (x == static_cast<int>(v)) return n;
+    return static_cast<int>(v);
+  }
+};
+
+// Pointers to objects or components: by path inside the tree or to a template.
+template <class T>
+struct Codec<T*, std::enable_if_t<std::is_base_of_v<Object, T> && !std::is_base_of_v<Asset, T>>> {
+  static constexpr bool kRefs = true;
+  static T* Pick(GameObject* go) {
+    if constexpr (std::is_same_v<T, GameObject>) return go;
+    else if constexpr (std::is_same_v<T, Transform>) return go->transform;
+    else return go->GetComponent<T>();
+  }
+  static void Read(T*& v, const json& j, LoadContext& c) {
+    if (j.is_null()) {
+      v = nullptr;
+      return;
+    }
+    T** slot = &v;
+    detail::DeferTreeRef(
+        c, j, [slot](GameObject* go) { *slot = go ? Pick(go) : nullptr; },
+        [slot](const std::string& path) {
+          const GameObject* root = detail::LoadTemplateRoot(path);
+          *slot = root ? Pick(const_cast<GameObject*>(root)) : nullptr;
+        });
+  }
+  static json Write(T* const& v) { return v ? json(v->name) : json(nullptr); }
+  static void Remap(T*& v, const RemapTable& t) {
+    if (!v) return;
+    auto it = t.find(static_cast<const void*>(v));
+    if (it != t.end()) v = static_cast<T*>(it->second);
+  }
+};
+
+template <class T>
+struct Codec<T*, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
+  static constexpr bool kRefs = false;
+  static void Read(T*& v, const json& j, LoadContext& c) {
+    if (j.is_null()) {
+      v = nullptr;
+      return;
+    }
+    std::string path;
+    detail::ReadString(path, j, c);
+    v = static_cast<T*>(detail::LoadAssetByType(typeid(T), path));
+  }
+  static json Write(T* const& v) { return v ? json(v->path) : json(nullptr); }
+};
+
+template <class E>
+struct Codec<std::vector<E>> {
+  static constexpr bool kRefs = Codec<E>::kRefs;
+  static void Read(std::vector<E>& v, const json& j, LoadContext& c) {
+    if (!j.is_array()) c.Fail("expected a list");
+    v.clear();
+    v.resize(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+      LoadContext::Scope s(c, "[" + std::to_string(i) + "]");
+      Codec<E>::Read(v[i], j[i], c);
+    }
+  }
+  static json Write(const std::vector<E>& v) {
+    json a = json::array();
+    for (auto& e : v) a.push_back(Codec<E>::Write(e));
+    return a;
+  }
+  static void Remap(std::vector<E>& v, const RemapTable& t) {
+    if constexpr (Codec<E>::kRefs)
+      for (auto& e : v) Codec<E>::Remap(e, t);
+  }
+};
+
+// Plain records registered with TypeRegistry::Record.
+template <class T>
+struct Codec<T, std::enable_if_t<std::is_class_v<T> && !std::is_same_v<T, std::string> &&
+                                 !std::is_same_v<T, Vector2> && !std::is_same_v<T, Vector3> &&
+                                 !std::is_same_v<T, Color> && !std::is_same_v<T, LayerMask>>> {
+  static constexpr bool kRefs = false;
+  static void Read(T& v, const json& j, LoadContext& c);
+  static json Write(const T& v);
+};
+
+// ---- builders -----------------------------------------------------------------------------------
+template <class T>
+class TypeRegistry::Builder {
+ public:
+  explicit Builder(TypeInfo* info) : _info(info) {}
+  template <class M>
+  Builder& Field(const std::string& name, M T::*member) {
+    FieldInfo f;
+    f.name = name;
+    f.read = [member](void* obj, const json& j, LoadContext& ctx) {
+      Codec<M>::Read(static_cast<T*>(obj)->*member, j, ctx);
+    };
+    f.write = [member](const void* obj) { return Codec<M>::Write(static_cast<const T*>(obj)->*member); };
+    f.copy = [member](void* dst, const void* src) {
+      static_cast<T*>(dst)->*member = static_cast<const T*>(src)->*member;
+    };
+    if constexpr (Codec<M>::kRefs)
+      f.remap = [member](void* obj, const RemapTable& t) { Codec<M>::Remap(static_cast<T*>(obj)->*member, t); };
+    _info->fields.push_back(std::move(f));
+    return *this;
+  }
+  TypeInfo* info() const { return _info; }
+
+ private:
+  TypeInfo* _info;
+};
+
+template <class T, class Base>
+TypeRegistry::Builder<T> TypeRegistry::Component(const std::string& name) {
+  static_assert(std::is_base_of_v<bb::Component, T> && std::is_base_of_v<Base, T>);
+  auto info = std::make_unique<TypeInfo>();
+  info->name = name;
+  info->type = typeid(T);
+  info->base = std::is_same_v<Base, T> ? std::type_index(typeid(void)) : std::type_index(typeid(Base));
+  if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+    info->create = [] { return std::unique_ptr<bb::Component>(new T()); };
+  return Builder<T>(Get().Add(std::move(info)));
+}
+
+template <class T, class Base>
+TypeRegistry::Builder<T> TypeRegistry::Record(const std::string& name) {
+  auto info = std::make_unique<TypeInfo>();
+  info->name = name;
+  info->type = typeid(T);
+  info->base = typeid(Base);
+  return Builder<T>(Get().Add(std::move(info)));
+}
+
+namespace detail {
+void ReadRecord(void* obj, const TypeInfo* info, const json& j, LoadContext& ctx);
+json WriteRecord(const void* obj, const TypeInfo* info);
+const TypeInfo* RequireRecord(std::type_index type, LoadContext* ctx);
+}  // namespace detail
+
+template <class T>
+void Codec<T, std::enable_if_t<std::is_class_v<T> && !std::is_same_v<T, std::string> &&
+                               !std::is_same_v<T, Vector2> && !std::is_same_v<T, Vector3> &&
+                               !std::is_same_v<T, Color> && !std::is_same_v<T, LayerMask>>>::
+    Read(T& v, const json& j, LoadContext& c) {
+  detail::ReadRecord(&v, detail::RequireRecord(typeid(T), &c), j, c);
+}
+
+template <class T>
+json Codec<T, std::enable_if_t<std::is_class_v<T> && !std::is_same_v<T, std::string> &&
+                               !std::is_same_v<T, Vector2> && !std::is_same_v<T, Vector3> &&
+                               !std::is_same_v<T, Color> && !std::is_same_v<T, LayerMask>>>::
+    Write(const T& v) {
+  return detail::WriteRecord(&v, detail::RequireRecord(typeid(T), nullptr));
+}
+
+// Copies every registered field of `src` into `dst` (same registered type).
+void CopyFields(const TypeInfo* info, void* dst, const void* src);
+void RemapFields(const TypeInfo* info, void* obj, const RemapTable& table);
+
+}  // namespace bb
+
+#define BB_CONCAT_INNER(a, b) a##b
+#define BB_CONCAT(a, b) BB_CONCAT_INNER(a, b)
+// Registers types at start-up; the libraries are linked whole so every registration runs.
+#define BB_REGISTER_TYPES                                                                     \
+  static void BB_CONCAT(bb_register_, __LINE__)();                                           \
+  [[maybe_unused]] static const bool BB_CONCAT(bb_registered_, __LINE__) = (BB_CONCAT(bb_register_, __LINE__)(), true); \
+  static void BB_CONCAT(bb_register_, __LINE__)()

@@ -1,0 +1,79 @@
+#pragma once
+// The packaged resource store under the content root: templates (Resources/<path>.json), scenes
+// (Scenes/<name>.json) and assets loaded by path through loaders that their modules register.
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/reflection.h"
+#include "engine/core/runtime.h"
+
+namespace bb {
+
+class Resources {
+ public:
+  // The content root defaults to Application::dataPath().
+  static std::string ContentPath(const std::string& relative);
+
+  // The template stored at Resources/<path>.json. A path that holds nothing yields null without a
+  // word (callers rely on empty entries); a file that cannot be used yields null and a log line
+  // naming the file and the problem. Results, empty ones included, are cached.
+  static const GameObject* LoadTemplate(const std::string& path);
+
+  template <class T>
+  static T* Load(const std::string& path) {
+    return static_cast<T*>(LoadAsset(typeid(T), path));
+  }
+  static Asset* LoadAsset(std::type_index type, const std::string& path);
+
+  using AssetLoader = std::function<std::unique_ptr<Asset>(const std::string& path)>;
+  static void RegisterAssetLoader(std::type_index type, AssetLoader loader);
+
+  // Forgets every cached template and asset (tests; a content reload).
+  static void UnloadAll();
+};
+
+// Reading object trees from their JSON form.
+//   { "name": "Coin", "tag": "Untagged", "layer": "Default", "active": true,
+//     "position": [x, y, z], "rotation": [x, y, z], "scale": [x, y, z],
+//     "components": [ { "type": "BoxCollider2D", "enabled": true, "size": [1, 1] } ],
+//     "children": [ ... ],
+//     "template": "World1/Map1_3" }   <- optional: start from a copy of that template
+class ObjectReader {
+ public:
+  // Throws LoadError naming the file and the field.
+  static ObjectTree ReadTree(const json& j, LoadContext& ctx);
+  // Resolves references: "@path" inside the tree, others as template paths.
+  static void ResolveRefs(const ObjectTree& tree, LoadContext& ctx);
+  // A scene: { "objects": [ ... ] }; a bad object is logged and left out, the rest load.
+  static std::vector<ObjectTree> ReadScene(const json& j, const std::string& file);
+};
+
+// Deep copy of an object tree; `table`, when given, maps every original object and component to
+// its copy. Internal references of the copy point at the copy's own objects.
+ObjectTree CopyTree(const GameObject* root, RemapTable* table = nullptr);
+
+template <class T>
+T* Instantiate(const T* original, Vector3 position, Vector3 eulerRotation, Transform* parent) {
+  if (!original) return nullptr;
+  RemapTable table;
+  ObjectTree tree = CopyTree(original->gameObject, &table);
+  if (!tree.root()) return nullptr;
+  tree.root()->transform->SetLocalPosition(position);
+  tree.root()->transform->SetLocalEulerAngles(eulerRotation);
+  T* copy = static_cast<T*>(table[static_cast<const void*>(original)]);
+  Runtime::Get().Adopt(std::move(tree), parent, true);
+  return copy;
+}
+
+// Reads content/ProjectSettings.json: layer names, tags and the rest of the project's settings,
+// which other modules read from `ProjectSettings::data()`.
+class ProjectSettings {
+ public:
+  static bool Load(const std::string& file);
+  static const json& data();
+};
+
+}  // namespace bb

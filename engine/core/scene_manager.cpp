@@ -1,0 +1,65 @@
+#include "engine/core/scene_manager.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/resources.h"
+#include "engine/core/runtime.h"
+#include "engine/platform/log.h"
+
+namespace bb {
+namespace {
+Scene g_active;
+std::string g_pending;
+bool g_hasPending = false;
+}  // namespace
+
+void SceneManager::LoadScene(const std::string& name) {
+  g_pending = name;
+  g_hasPending = true;
+}
+
+const Scene& SceneManager::GetActiveScene() { return g_active; }
+bool SceneManager::hasPendingLoad() { return g_hasPending; }
+
+void SceneManager::Reset() {
+  g_active = Scene{};
+  g_pending.clear();
+  g_hasPending = false;
+}
+
+bool SceneManager::LoadSceneNow(const std::string& name) {
+  std::string rel = "Scenes/" + name + ".json";
+  if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
+    Log::Error("no scene named '" + name + "'");
+    return false;
+  }
+  std::ifstream f(Resources::ContentPath(rel), std::ios::binary);
+  if (!f) {
+    Log::Error(rel + ": scene file not found");
+    return false;
+  }
+  std::stringstream ss;
+  ss << f.rdbuf();
+  json j;
+  try {
+    j = json::parse(ss.str());
+  } catch (const json::exception& e) {
+    Log::Error(rel + ": not valid JSON: " + e.what());
+    return false;
+  }
+  std::vector<ObjectTree> trees = ObjectReader::ReadScene(j, rel);
+  Runtime::Get().UnloadSceneObjects();
+  g_active.name = name;
+  g_active.isLoaded = true;
+  Runtime::Get().Adopt(std::move(trees));
+  return true;
+}
+
+void SceneManager::ProcessPendingLoad() {
+  if (!g_hasPending) return;
+  g_hasPending = false;
+  LoadSceneNow(g_pending);
+}
+
+}  // namespace bb

@@ -1,0 +1,171 @@
+#include "engine/core/transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+
+namespace bb {
+
+Affine Affine::operator*(const Affine& o) const {
+  Affine r;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) r.m[i][j] = m[i][0] * o.m[0][j] + m[i][1] * o.m[1][j] + m[i][2] * o.m[2][j];
+  r.t = Point(o.t);
+  return r;
+}
+
+Affine Affine::Inverse() const {
+  Affine r;
+  const auto& a = m;
+  float det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+              a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+  if (std::fabs(det) < 1e-12f) return r;  // a zero scale has no inverse; identity keeps callers finite
+  float inv = 1.f / det;
+  r.m[0][0] = (a[1][1] * a[2][2] - a[1][2] * a[2][1]) * inv;
+  r.m[0][1] = (a[0][2] * a[2][1] - a[0][1] * a[2][2]) * inv;
+  r.m[0][2] = (a[0][1] * a[1][2] - a[0][2] * a[1][1]) * inv;
+  r.m[1][0] = (a[1][2] * a[2][0] - a[1][0] * a[2][2]) * inv;
+  r.m[1][1] = (a[0][0] * a[2][2] - a[0][2] * a[2][0]) * inv;
+  r.m[1][2] = (a[0][2] * a[1][0] - a[0][0] * a[1][2]) * inv;
+  r.m[2][0] = (a[1][0] * a[2][1] - a[1][1] * a[2][0]) * inv;
+  r.m[2][1] = (a[0][1] * a[2][0] - a[0][0] * a[2][1]) * inv;
+  r.m[2][2] = (a[0][0] * a[1][1] - a[0][1] * a[1][0]) * inv;
+  Vector3 t = r.Vector(this->t);
+  r.t = -t;
+  return r;
+}
+
+// Rotation order as in the common engines: z first, then x, then y.
+Affine Affine::TRS(Vector3 p, Vector3 e, Vector3 s) {
+  Affine r;
+  if (e.x == 0 && e.y == 0) {
+    float rad = e.z * Mathf::Deg2Rad;
+    float c = std::cos(rad), sn = std::sin(rad);
+    if (e.z == 0) { c = 1; sn = 0; }
+    r.m[0][0] = c * s.x; r.m[0][1] = -sn * s.y; r.m[0][2] = 0;
+    r.m[1][0] = sn * s.x; r.m[1][1] = c * s.y; r.m[1][2] = 0;
+    r.m[2][0] = 0; r.m[2][1] = 0; r.m[2][2] = s.z;
+  } else {
+    float x = e.x * Mathf::Deg2Rad, y = e.y * Mathf::Deg2Rad, z = e.z * Mathf::Deg2Rad;
+    float cx = std::cos(x), sx = std::sin(x), cy = std::cos(y), sy = std::sin(y), cz = std::cos(z), sz = std::sin(z);
+    // R = Ry * Rx * Rz
+    float R[3][3] = {{cy * cz + sy * sx * sz, -cy * sz + sy * sx * cz, sy * cx},
+                     {cx * sz, cx * cz, -sx},
+                     {-sy * cz + cy * sx * sz, sy * sz + cy * sx * cz, cy * cx}};
+    for (int i = 0; i < 3; ++i) {
+      r.m[i][0] = R[i][0] * s.x;
+      r.m[i][1] = R[i][1] * s.y;
+      r.m[i][2] = R[i][2] * s.z;
+    }
+  }
+  r.t = p;
+  return r;
+}
+
+Affine Transform::localToWorldMatrix() const {
+  Affine local = Affine::TRS(_localPosition, _localEuler, _localScale);
+  return _parent ? _parent->localToWorldMatrix() * local : local;
+}
+
+Vector3 Transform::position() const {
+  if (!_parent) return _localPosition;
+  return _parent->localToWorldMatrix().Point(_localPosition);
+}
+
+void Transform::SetPosition(Vector3 p) {
+  _localPosition = _parent ? _parent->worldToLocalMatrix().Point(p) : p;
+}
+
+Vector3 Transform::eulerAngles() const {
+  Vector3 e = _localEuler;
+  for (Transform* p = _parent; p; p = p->_parent) e += p->_localEuler;
+  auto wrap = [](float a) { return Mathf::Repeat(a, 360.f); };
+  return {wrap(e.x), wrap(e.y), wrap(e.z)};
+}
+
+void Transform::SetEulerAngles(Vector3 worldEuler) {
+  Vector3 parentEuler;
+  for (Transform* p = _parent; p; p = p->_parent) parentEuler += p->_localEuler;
+  _localEuler = worldEuler - parentEuler;
+}
+
+Vector3 Transform::lossyScale() const {
+  Vector3 s = _localScale;
+  for (Transform* p = _parent; p; p = p->_parent) s = {s.x * p->_localScale.x, s.y * p->_localScale.y, s.z * p->_localScale.z};
+  return s;
+}
+
+Vector3 Transform::TransformDirection(Vector3 d) const {
+  // Directions turn with the object but ignore its scale.
+  Affine rot = Affine::TRS({}, eulerAngles(), {1, 1, 1});
+  return rot.Vector(d);
+}
+
+Vector3 Transform::right() const { return TransformDirection({1, 0, 0}); }
+Vector3 Transform::up() const { return TransformDirection({0, 1, 0}); }
+Vector3 Transform::forward() const { return TransformDirection({0, 0, 1}); }
+
+Transform* Transform::root() {
+  Transform* t = this;
+  while (t->_parent) t = t->_parent;
+  return t;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+  if (newParent == _parent || newParent == this) return;
+  if (newParent && newParent->IsChildOf(this)) return;  // would make a loop
+  Vector3 worldPos = position();
+  Vector3 worldEuler = eulerAngles();
+  Vector3 worldScale = lossyScale();
+  if (_parent) {
+    auto& siblings = _parent->_children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  _parent = newParent;
+  if (_parent) _parent->_children.push_back(this);
+  if (worldPositionStays) {
+    SetPosition(worldPos);
+    SetEulerAngles(worldEuler);
+    Vector3 ps = _parent ? _parent->lossyScale() : Vector3{1, 1, 1};
+    auto div = [](float a, float b) { return b != 0 ? a / b : a; };
+    _localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+  }
+}
+
+Transform* Transform::GetChild(int index) const {
+  if (index < 0 || index >= childCount()) return nullptr;
+  return _children[static_cast<size_t>(index)];
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* cur = this;
+  while (!path.empty()) {
+    auto slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    const Transform* next = nullptr;
+    for (Transform* c : cur->_children)
+      if (c->gameObject->name == part && !c->gameObject->_destroyed) {
+        next = c;
+        break;
+      }
+    if (!next) return nullptr;
+    cur = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return const_cast<Transform*>(cur);
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+  for (const Transform* t = this; t; t = t->_parent)
+    if (t == ancestor) return true;
+  return false;
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!_parent) return 0;
+  auto& s = _parent->_children;
+  return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+}  // namespace bb

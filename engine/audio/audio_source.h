@@ -1,0 +1,47 @@
+#pragma once
+// Plays a clip from its object. The state is kept here so headless runs and tests see the same
+// playing/stopped answers as a run with a sound device; a device, when installed, does the mixing.
+#include "engine/audio/audio_clip.h"
+#include "engine/core/component.h"
+
+namespace bb {
+
+class AudioSource;
+
+// What the sound backend offers to sources; none is installed in headless runs.
+class AudioDevice {
+ public:
+  virtual ~AudioDevice() = default;
+  virtual void Play(AudioSource& source) = 0;
+  virtual void PlayOneShot(AudioSource& source, AudioClip& clip, float volumeScale) = 0;
+  virtual void Stop(AudioSource& source) = 0;
+  virtual void SettingsChanged(AudioSource& source) = 0;  // mute, volume, loop
+  static AudioDevice* current;
+};
+
+class AudioSource : public Component {
+ public:
+  AudioClip* clip = nullptr;
+  bool mute = false;  // a muted source keeps playing, silently
+  float volume = 1;
+  bool loop = false;
+  bool playOnAwake = false;
+
+  void Awake() override;
+  void OnDisable() override;
+
+  void Play();
+  void Stop();
+  void PlayOneShot(AudioClip* oneShot, float volumeScale = 1);
+  bool isPlaying() const;
+  void SetMute(bool value);
+  void SetVolume(float value);
+
+  // Runtime bookkeeping shared with the device.
+  double _startedAt = -1;  // unscaled time of the last Play
+  bool _playing = false;
+  int _lastOneShotsThisFrame = 0;
+  void* _deviceData = nullptr;
+};
+
+}  // namespace bb

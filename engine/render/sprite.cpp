@@ -1,0 +1,79 @@
+#include "engine/render/sprite.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/resources.h"
+#include "engine/platform/log.h"
+
+namespace bb {
+
+bool ReadPngSize(const std::string& file, int& width, int& height) {
+  std::ifstream f(file, std::ios::binary);
+  unsigned char h[24];
+  if (!f.read(reinterpret_cast<char*>(h), sizeof h)) return false;
+  static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  for (int i = 0; i < 8; ++i)
+    if (h[i] != sig[i]) return false;
+  auto be32 = [&](int at) {
+    return (uint32_t(h[at]) << 24) | (uint32_t(h[at + 1]) << 16) | (uint32_t(h[at + 2]) << 8) | uint32_t(h[at + 3]);
+  };
+  width = static_cast<int>(be32(16));
+  height = static_cast<int>(be32(20));
+  return width > 0 && height > 0;
+}
+
+std::unique_ptr<Asset> Sprite::LoadFromContent(const std::string& path) {
+  std::string base = path;
+  int cell = -1;
+  if (auto hash = path.find('#'); hash != std::string::npos) {
+    base = path.substr(0, hash);
+    try {
+      cell = std::stoi(path.substr(hash + 1));
+    } catch (...) {
+      Log::Error("sprite '" + path + "': bad cell number");
+      return nullptr;
+    }
+  }
+  auto sprite = std::make_unique<Sprite>();
+  sprite->file = base + ".png";
+  if (!ReadPngSize(Resources::ContentPath(sprite->file), sprite->textureWidth, sprite->textureHeight)) {
+    Log::Error("sprite '" + path + "': no PNG picture at " + sprite->file);
+    return nullptr;
+  }
+  sprite->rect = {0, 0, float(sprite->textureWidth), float(sprite->textureHeight)};
+  std::ifstream side(Resources::ContentPath(base + ".json"));
+  if (side) {
+    try {
+      std::stringstream ss;
+      ss << side.rdbuf();
+      json j = json::parse(ss.str());
+      int cw = j.value("cellWidth", sprite->textureWidth);
+      int ch = j.value("cellHeight", sprite->textureHeight);
+      if (cw <= 0 || ch <= 0) throw LoadError("cell size must be positive");
+      if (j.contains("pivot") && j["pivot"].is_array() && j["pivot"].size() == 2)
+        sprite->pivot = {j["pivot"][0].get<float>(), j["pivot"][1].get<float>()};
+      sprite->pixelsPerUnit = j.value("pixelsPerUnit", 16.f);
+      if (cell >= 0) {
+        int cols = sprite->textureWidth / cw;
+        int rows = sprite->textureHeight / ch;
+        if (cols <= 0 || cell >= cols * rows) {
+          Log::Error("sprite '" + path + "': the sheet has no cell " + std::to_string(cell));
+          return nullptr;
+        }
+        sprite->rect = {float((cell % cols) * cw), float((cell / cols) * ch), float(cw), float(ch)};
+      }
+    } catch (const std::exception& e) {
+      Log::Error(base + ".json: " + e.what());
+      return nullptr;
+    }
+  } else if (cell > 0) {
+    Log::Error("sprite '" + path + "': a cell needs the sheet's sidecar " + base + ".json");
+    return nullptr;
+  }
+  return sprite;
+}
+
+BB_REGISTER_TYPES { Resources::RegisterAssetLoader(typeid(Sprite), &Sprite::LoadFromContent); }
+
+}  // namespace bb

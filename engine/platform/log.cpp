@@ -38,7 +38,8 @@ bool Log::OpenFile(const std::string& path) {
   if (g_file) std::fclose(g_file);
   g_file = nullptr;
   if (path.empty()) return true;
-  g_file = std::fopen(path.c_str(), "a");
+  // "e": the link handler and other children must not inherit the log file.
+  g_file = std::fopen(path.c_str(), "ae");
   return g_file != nullptr;
 }
 

@@ -1,0 +1,136 @@
+#include "engine/platform/atomic_file.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+#include <filesystem>
+
+#include "engine/platform/os_error.h"
+
+namespace bb {
+namespace {
+
+std::string FolderOf(const std::string& path) {
+  std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  return parent.empty() ? "." : parent.string();
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Rename that refuses to replace an existing target; falls back to a check-then-rename on file
+// systems without RENAME_NOREPLACE.
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  if (Exists(to)) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+void SyncFolder(const std::string& folder) {
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return;
+  ::fsync(dir);  // some file systems refuse to sync folders; the rename itself has happened
+  ::close(dir);
+}
+
+}  // namespace
+
+std::string TemporaryFileFor(const std::string& path, long pid) {
+  return path + ".tmp." + std::to_string(pid);
+}
+
+bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, std::string& error) {
+  // One temporary per process, so two copies of the game never write into the same temporary.
+  const std::string temp = TemporaryFileFor(path, static_cast<long>(::getpid()));
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = "cannot create " + temp + ": " + ErrnoText(errno);
+    return false;
+  }
+  if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+    error = "cannot write " + temp + ": " + ErrnoText(errno);
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  if (::close(fd) != 0) {
+    error = "cannot write " + temp + ": " + ErrnoText(errno);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    error = "cannot rename " + temp + " to " + path + ": " + ErrnoText(errno);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  SyncFolder(FolderOf(path));
+  return true;
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+  const std::string folder = FolderOf(path);
+  const std::string prefix = std::filesystem::path(path).filename().string() + ".tmp.";
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  while (dirent* entry = ::readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+    std::string digits = name.substr(prefix.size());
+    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) continue;
+    pid_t pid = static_cast<pid_t>(std::stol(digits));
+    if (pid == ::getpid()) continue;
+    // A writer that still runs may be about to rename its temporary: leave it alone.
+    if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
+    ::unlink((folder + "/" + name).c_str());
+  }
+  ::closedir(dir);
+}
+
+std::string MoveFileAside(const std::string& path, const std::string& tag, std::string& error) {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  const std::string base = path + "." + tag + "-" + stamp;
+  for (int attempt = 1; attempt < 1000; ++attempt) {
+    std::string target = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+    if (RenameNoReplace(path, target)) {
+      SyncFolder(FolderOf(path));
+      return target;
+    }
+    if (errno != EEXIST) {
+      error = "cannot rename " + path + " to " + target + ": " + ErrnoText(errno);
+      return "";
+    }
+  }
+  error = "cannot find a free name next to " + path;
+  return "";
+}
+
+}  // namespace bb

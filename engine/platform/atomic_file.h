@@ -1,0 +1,22 @@
+#pragma once
+// Replacing a file so that a crash at any moment leaves either the old or the new contents, and
+// moving a damaged file out of the way without ever destroying it.
+#include <string>
+
+namespace bb {
+
+// Writes `bytes` to a temporary file next to `path`, fsyncs it, renames it over `path` and fsyncs
+// the folder. On failure returns false, leaves `path` as it was and sets `error`.
+bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, std::string& error);
+
+// The name of the temporary file this process uses for `path`: "<path>.tmp.<pid>".
+std::string TemporaryFileFor(const std::string& path, long pid);
+
+// Removes temporaries for `path` left by processes that died mid-write (their pid no longer runs).
+void RemoveStaleTemporaries(const std::string& path);
+
+// Renames `path` to "<path>.<tag>-<YYYYMMDD-HHMMSS>" (with "-2", "-3"... when that name is taken),
+// never over an existing file. Returns the new name, or "" with `error` set.
+std::string MoveFileAside(const std::string& path, const std::string& tag, std::string& error);
+
+}  // namespace bb

@@ -1,0 +1,259 @@
+#include "engine/platform/preferences.h"
+
+#include <SDL.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/platform/atomic_file.h"
+#include "engine/platform/log.h"
+#include "engine/platform/os_error.h"
+#include "engine/platform/text_escape.h"
+
+namespace bb {
+namespace {
+
+struct Store {
+  std::mutex mutex;
+  std::map<std::string, int> values;
+  std::string path;
+  bool dirty = false;
+  // When the file could neither be read nor set aside, writing would destroy what it holds.
+  bool writable = true;
+  bool lastWriteFailed = false;
+};
+
+Store& TheStore() {
+  static Store store;
+  return store;
+}
+
+bool CheckKey(const std::string& key) {
+  if (PlayerPrefs::IsValidKey(key)) return true;
+  Log::Error("PlayerPrefs: rejected key \"" + EscapeForLog(key) +
+             "\": keys must be non-empty plain printable ASCII");
+  return false;
+}
+
+enum class ReadResult { Ok, Missing, Failed };
+
+ReadResult ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT) return ReadResult::Missing;
+    error = ErrnoText(errno);
+    return ReadResult::Failed;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    error = "not a regular file";
+    return ReadResult::Failed;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = ErrnoText(errno);
+    return ReadResult::Failed;
+  }
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  if (in.bad()) {
+    error = "read error";
+    return ReadResult::Failed;
+  }
+  bytes = buffer.str();
+  return ReadResult::Ok;
+}
+
+// Keeps a damaged file for the player (or a developer) to look at instead of overwriting it.
+void SetAside(Store& store, const std::string& rawProblem) {
+  // Parse errors quote the bytes they choked on.
+  const std::string problem = PrintableText(rawProblem);
+  std::string error;
+  std::string aside = MoveFileAside(store.path, "corrupt", error);
+  if (!aside.empty()) {
+    Log::Error("PlayerPrefs: preferences file " + store.path + " is damaged (" + problem +
+               "); moved it to " + aside + " and starting from defaults");
+    return;
+  }
+  store.writable = false;
+  Log::Error("PlayerPrefs: preferences file " + store.path + " is damaged (" + problem +
+             ") and could not be moved aside (" + error +
+             "); starting from defaults and leaving the file untouched");
+}
+
+std::string Describe(const nlohmann::json& value) {
+  std::string text = value.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
+  if (text.size() > 60) text = text.substr(0, 57) + "...";
+  return text;
+}
+
+void LoadValues(Store& store, const nlohmann::json& object) {
+  for (const auto& [key, value] : object.items()) {
+    if (!PlayerPrefs::IsValidKey(key)) {
+      Log::Error("PlayerPrefs: ignoring key \"" + EscapeForLog(key) + "\" in " + store.path +
+                 ": keys must be non-empty plain printable ASCII");
+      continue;
+    }
+    bool fits = false;
+    if (value.is_number_unsigned()) {
+      fits = value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
+    } else if (value.is_number_integer()) {
+      auto v = value.get<std::int64_t>();
+      fits = v >= INT_MIN && v <= INT_MAX;
+    }
+    if (fits) {
+      store.values[key] = static_cast<int>(value.get<std::int64_t>());
+    } else {
+      const char* why = value.is_number_integer() ? "outside the 32-bit range" : "not an integer";
+      Log::Error("PlayerPrefs: key \"" + EscapeForLog(key) + "\" in " + store.path + " holds " +
+                 Describe(value) + ", " + why + "; it reads as 0");
+      store.values[key] = 0;
+    }
+  }
+}
+
+bool Load(Store& store) {
+  std::string bytes, error;
+  switch (ReadWholeFile(store.path, bytes, error)) {
+    case ReadResult::Missing: return true;
+    case ReadResult::Failed:
+      SetAside(store, "cannot read it: " + error);
+      return false;
+    case ReadResult::Ok: break;
+  }
+  nlohmann::json document;
+  try {
+    document = nlohmann::json::parse(bytes);
+  } catch (const nlohmann::json::parse_error& e) {
+    SetAside(store, std::string("not valid JSON: ") + e.what());
+    return false;
+  }
+  if (!document.is_object()) {
+    SetAside(store, std::string("expected a JSON object of keys to integers, found ") +
+                        document.type_name());
+    return false;
+  }
+  LoadValues(store, document);
+  return true;
+}
+
+void FlushLocked(Store& store) {
+  if (!store.dirty || store.path.empty() || !store.writable) return;
+  nlohmann::json document = nlohmann::json::object();
+  for (const auto& [key, value] : store.values) document[key] = value;
+  std::string error;
+  if (!ReplaceFileAtomically(store.path, document.dump(2) + "\n", error)) {
+    // Stays dirty so the next frame tries again; one line per outage, not one per frame.
+    if (!store.lastWriteFailed) Log::Error("PlayerPrefs: cannot save preferences: " + error);
+    store.lastWriteFailed = true;
+    return;
+  }
+  if (store.lastWriteFailed) Log::Info("PlayerPrefs: preferences saved again to " + store.path);
+  store.lastWriteFailed = false;
+  store.dirty = false;
+}
+
+}  // namespace
+
+std::string DefaultPrefsPath() {
+  char* folder = SDL_GetPrefPath("brickbound", "brickbound");
+  if (!folder) {
+    Log::Warning(std::string("PlayerPrefs: no per-user folder (") + SDL_GetError() +
+                 "); keeping preferences in the working folder");
+    return "prefs.json";
+  }
+  std::string path = std::string(folder) + "prefs.json";
+  SDL_free(folder);
+  return path;
+}
+
+bool PlayerPrefs::IsValidKey(const std::string& key) {
+  if (key.empty()) return false;
+  for (unsigned char c : key)
+    if (c < 0x20 || c >= 0x7f) return false;
+  return true;
+}
+
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+  if (!CheckKey(key)) return defaultValue;
+  Store& store = TheStore();
+  std::lock_guard lock(store.mutex);
+  auto found = store.values.find(key);
+  return found == store.values.end() ? defaultValue : found->second;
+}
+
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+  if (!CheckKey(key)) return;
+  Store& store = TheStore();
+  std::lock_guard lock(store.mutex);
+  auto [slot, inserted] = store.values.try_emplace(key, value);
+  if (!inserted && slot->second == value) return;
+  slot->second = value;
+  store.dirty = true;
+}
+
+bool PlayerPrefs::HasKey(const std::string& key) {
+  if (!CheckKey(key)) return false;
+  Store& store = TheStore();
+  std::lock_guard lock(store.mutex);
+  return store.values.count(key) != 0;
+}
+
+void PlayerPrefs::DeleteAll() {
+  Store& store = TheStore();
+  std::lock_guard lock(store.mutex);
+  if (store.values.empty()) return;
+  store.values.clear();
+  store.dirty = true;
+}
+
+bool PlayerPrefs::Open(const std::string& path) {
+  Store& store = TheStore();
+  std::lock_guard lock(store.mutex);
+  FlushLocked(store);
+  store.values.clear();
+  store.dirty = false;
+  store.writable = true;
+  store.lastWriteFailed = false;
+  store.path = path;
+  if (path.empty()) return true;
+
+  std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  std::error_code ec;
+  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+  if (ec) Log::Error("PlayerPrefs: cannot create folder " + folder.string() + ": " + ec.message());
+  RemoveStaleTemporaries(path);
+  bool loaded = Load(store);
+  return loaded && !ec;
+}
+
+void PlayerPrefs::Close() {
+  Store& store = TheStore();
+  std::lock_guard lock(store.mutex);
+  FlushLocked(store);
+  store.values.clear();
+  store.dirty = false;
+  store.writable = true;
+  store.lastWriteFailed = false;
+  store.path.clear();
+}
+
+void PlayerPrefs::Flush() {
+  Store& store = TheStore();
+  std::lock_guard lock(store.mutex);
+  FlushLocked(store);
+}
+
+const std::string& PlayerPrefs::filePath() {
+  Store& store = TheStore();
+  std::lock_guard lock(store.mutex);
+  return store.path;
+}
+
+}  // namespace bb

@@ -1,0 +1,38 @@
+#pragma once
+// The player's persistent key-value store of 32-bit integers, kept as a JSON object in one file.
+//
+// Keys are plain printable ASCII; an absent key reads 0 (or the default asked for). Every change is
+// written by atomic replace no later than the next Flush(), which the main loop calls at the end of
+// each frame. Until Open() is called the store lives in memory only, so code and tests that never
+// open a file never touch the player's real preferences.
+#include <string>
+
+namespace bb {
+
+// SDL's per-user folder for the game plus "prefs.json" (the folder is created by SDL).
+std::string DefaultPrefsPath();
+
+class PlayerPrefs {
+ public:
+  static int GetInt(const std::string& key, int defaultValue = 0);
+  static void SetInt(const std::string& key, int value);
+  static bool HasKey(const std::string& key);
+  // Removes every key (tests); written out at the next Flush() like any change.
+  static void DeleteAll();
+
+  // Makes `filePath` the store's file and loads it, after writing out pending changes to the
+  // previous one. A missing file is an empty store. A damaged file is renamed aside
+  // ("<file>.corrupt-<time>") and the store starts empty; then, or when the file cannot be read,
+  // Open returns false. The store is usable in every case.
+  static bool Open(const std::string& filePath);
+  // Writes pending changes, then detaches from the file: the store is empty and in memory only.
+  static void Close();
+  // Makes every change so far durable; does nothing when nothing changed since the last write.
+  static void Flush();
+  static const std::string& filePath();
+
+  // Plain printable ASCII (space to tilde), not empty.
+  static bool IsValidKey(const std::string& key);
+};
+
+}  // namespace bb

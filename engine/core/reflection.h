@@ -152,6 +152,15 @@ Asset* LoadAssetByType(std::type_index type, const std::string& path);
 template <class T, class Enable = void>
 struct Codec;
 
+template <class T> struct IsVectorType : std::false_type {};
+template <class E, class A> struct IsVectorType<std::vector<E, A>> : std::true_type {};
+// Any other class type is a record registered with TypeRegistry::Record.
+template <class T>
+struct IsRecordType
+    : std::bool_constant<std::is_class_v<T> && !IsVectorType<T>::value && !std::is_same_v<T, std::string> &&
+                         !std::is_same_v<T, Vector2> && !std::is_same_v<T, Vector3> && !std::is_same_v<T, Color> &&
+                         !std::is_same_v<T, LayerMask>> {};
+
 template <> struct Codec<float> {
   static constexpr bool kRefs = false;
   static void Read(float& v, const json& j, LoadContext& c) { detail::ReadFloat(v, j, c); }
@@ -276,9 +285,7 @@ struct Codec<std::vector<E>> {
 
 // Plain records registered with TypeRegistry::Record.
 template <class T>
-struct Codec<T, std::enable_if_t<std::is_class_v<T> && !std::is_same_v<T, std::string> &&
-                                 !std::is_same_v<T, Vector2> && !std::is_same_v<T, Vector3> &&
-                                 !std::is_same_v<T, Color> && !std::is_same_v<T, LayerMask>>> {
+struct Codec<T, std::enable_if_t<IsRecordType<T>::value>> {
   static constexpr bool kRefs = false;
   static void Read(T& v, const json& j, LoadContext& c);
   static json Write(const T& v);
@@ -339,17 +346,13 @@ const TypeInfo* RequireRecord(std::type_index type, LoadContext* ctx);
 }  // namespace detail
 
 template <class T>
-void Codec<T, std::enable_if_t<std::is_class_v<T> && !std::is_same_v<T, std::string> &&
-                               !std::is_same_v<T, Vector2> && !std::is_same_v<T, Vector3> &&
-                               !std::is_same_v<T, Color> && !std::is_same_v<T, LayerMask>>>::
+void Codec<T, std::enable_if_t<IsRecordType<T>::value>>::
     Read(T& v, const json& j, LoadContext& c) {
   detail::ReadRecord(&v, detail::RequireRecord(typeid(T), &c), j, c);
 }
 
 template <class T>
-json Codec<T, std::enable_if_t<std::is_class_v<T> && !std::is_same_v<T, std::string> &&
-                               !std::is_same_v<T, Vector2> && !std::is_same_v<T, Vector3> &&
-                               !std::is_same_v<T, Color> && !std::is_same_v<T, LayerMask>>>::
+json Codec<T, std::enable_if_t<IsRecordType<T>::value>>::
     Write(const T& v) {
   return detail::WriteRecord(&v, detail::RequireRecord(typeid(T), nullptr));
 }

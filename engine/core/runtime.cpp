@@ -332,7 +332,7 @@ void Runtime::ProcessDestroys(bool all) {
   // OnDestroy may ask for more destruction; the index loop picks those up in this same pass.
   for (size_t i = 0; i < _destroyQueue.size(); ++i) {
     auto& e = _destroyQueue[i];
-    if (!all && e.due > _time) continue;
+    if (!all && e.due > _time + 1e-7) continue;
     Object* obj = *e.target;
     e.target.reset();
     if (!obj) continue;
@@ -454,8 +454,9 @@ bool Runtime::RoutineReady(RoutineEntry& e) const {
   switch (p.kind) {
     case WaitKind::None:
     case WaitKind::NextFrame: return true;
-    case WaitKind::Seconds: return _time >= p.until;
-    case WaitKind::SecondsRealtime: return _unscaledTime >= p.until;
+    // Frame times are sums of 1/60 s; the slack keeps a 0.5 s wait from missing its 30th frame.
+    case WaitKind::Seconds: return _time + 1e-7 >= p.until;
+    case WaitKind::SecondsRealtime: return _unscaledTime + 1e-7 >= p.until;
     case WaitKind::Until: return !p.condition || p.condition();
     case WaitKind::While: return !p.condition || !p.condition();
     case WaitKind::Child: return !RoutineAlive(p.child);

@@ -24,6 +24,7 @@ Paths& ThePaths() {
 }
 
 std::atomic<bool> g_quit{false};
+std::atomic<int> g_exitCode{0};
 
 std::string SdlPrefFolder() {
   char* folder = SDL_GetPrefPath("brickbound", "brickbound");
@@ -78,6 +79,14 @@ bool Application::OpenURL(const std::string& url) {
 
 void Application::Quit() { g_quit.store(true); }
 bool Application::quitRequested() { return g_quit.load(); }
-void Application::ResetQuit() { g_quit.store(false); }
+void Application::ResetQuit() {
+  g_quit.store(false);
+  g_exitCode.store(0);
+}
+void Application::Quit(int exitCode) {
+  g_exitCode.store(exitCode);
+  g_quit.store(true);
+}
+int Application::exitCode() { return g_exitCode.load(); }
 
 }  // namespace bb

@@ -24,6 +24,9 @@ class Application {
 
   // Asks the main loop to stop at the end of the current frame.
   static void Quit();
+  // Quits with this process exit status (a level that cannot be read in a headless run, say).
+  static void Quit(int exitCode);
+  static int exitCode();
   static bool quitRequested();
   static void ResetQuit();
 };

@@ -1,0 +1,66 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/backends/video_output.h"
+
+namespace bb {
+namespace {
+
+class WindowOutput : public VideoOutput {
+ public:
+  WindowOutput(SDL_Window* w, SDL_Renderer* r) : _window(w), _renderer(r) {}
+  ~WindowOutput() override {
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_window) SDL_DestroyWindow(_window);
+  }
+  SDL_Renderer* renderer() override { return _renderer; }
+  void OutputSize(int& width, int& height) override { SDL_GetRendererOutputSize(_renderer, &width, &height); }
+  void Present() override { SDL_RenderPresent(_renderer); }
+  bool SavePng(const std::string& path, std::string* error) override {
+    int w = 0, h = 0;
+    OutputSize(w, h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) {
+      if (error) *error = SDL_GetError();
+      return false;
+    }
+    bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+              IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok && error) *error = SDL_GetError();
+    SDL_FreeSurface(s);
+    return ok;
+  }
+  void ToggleFullscreen() override {
+    bool full = SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+
+ private:
+  SDL_Window* _window;
+  SDL_Renderer* _renderer;
+};
+
+}  // namespace
+
+std::unique_ptr<VideoOutput> CreateWindowOutput(const std::string& title, int width, int height, std::string* error) {
+  if (!(SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (error) *error = std::string("cannot open a display: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!w) {
+    if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+  if (!r) {
+    if (error) *error = std::string("cannot create a renderer: ") + SDL_GetError();
+    SDL_DestroyWindow(w);
+    return nullptr;
+  }
+  return std::make_unique<WindowOutput>(w, r);
+}
+
+}  // namespace bb

@@ -1,0 +1,27 @@
+#pragma once
+// Where frames are drawn: a window on screen, or an offscreen surface for headless screenshots.
+// Both offer an SDL renderer, so drawing code is the same for either.
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+
+namespace bb {
+
+class VideoOutput {
+ public:
+  virtual ~VideoOutput() = default;
+  virtual SDL_Renderer* renderer() = 0;
+  virtual void OutputSize(int& width, int& height) = 0;
+  virtual void Present() = 0;
+  // Writes what the last frame showed as a PNG.
+  virtual bool SavePng(const std::string& path, std::string* error) = 0;
+  virtual void ToggleFullscreen() {}
+};
+
+// A resizable window with vsync; null with `error` set when no display can be opened.
+std::unique_ptr<VideoOutput> CreateWindowOutput(const std::string& title, int width, int height, std::string* error);
+// A software-rendered surface of the given size; needs no display.
+std::unique_ptr<VideoOutput> CreateOffscreenOutput(int width, int height, std::string* error);
+
+}  // namespace bb

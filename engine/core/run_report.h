@@ -1,0 +1,19 @@
+#pragma once
+// The summary `--print-state` prints at the end of a run: modules add their keys once, the runner
+// asks for the object when the run ends.
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace bb {
+
+class RunReport {
+ public:
+  // A key added twice keeps its first place and takes the newer function.
+  static void Add(const std::string& key, std::function<nlohmann::json()> value);
+  static nlohmann::ordered_json Collect();
+  static void Clear();
+};
+
+}  // namespace bb

@@ -1,0 +1,231 @@
+#include "game/boot/game_app.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "engine/backends/video_output.h"
+#include "engine/core/random.h"
+#include "engine/core/resources.h"
+#include "engine/core/run_report.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/input/input_recorder.h"
+#include "engine/input/input_script.h"
+#include "engine/platform/application.h"
+#include "engine/platform/log.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/render_system.h"
+
+namespace bb {
+namespace {
+
+constexpr int kWindowWidth = 1280;
+constexpr int kWindowHeight = 720;
+
+std::vector<BootHook>& Hooks() {
+  static std::vector<BootHook> hooks;
+  return hooks;
+}
+
+// Feeds scripted input and records what the frame saw, before any game code runs.
+class InputFeed : public EngineSystem {
+ public:
+  std::optional<InputScript> script;
+  std::unique_ptr<InputRecorder> recorder;
+  int frame = 0;
+  void BeginFrame() override {
+    if (script) script->Apply(frame);
+    Input::BeginFrame();
+    if (recorder) recorder->Record(frame);
+    ++frame;
+  }
+};
+
+std::string FindContent(const std::string& given) {
+  namespace fs = std::filesystem;
+  if (!given.empty()) return given;
+  if (fs::exists("content/ProjectSettings.json")) return "content";
+  if (char* base = SDL_GetBasePath()) {
+    std::string b = base;
+    SDL_free(base);
+    for (const char* up : {"content", "../content", "../../content", "../share/brickbound/content"})
+      if (fs::exists(fs::path(b) / up / "ProjectSettings.json")) return (fs::path(b) / up).lexically_normal().string();
+  }
+  return "content";
+}
+
+void HandleWindowEvents(VideoOutput* window) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) Application::Quit();
+    if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+      if (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))
+        window->ToggleFullscreen();
+      if (e.key.keysym.sym == SDLK_F3) RenderSystem::Get().debugView = !RenderSystem::Get().debugView;
+    }
+  }
+}
+
+}  // namespace
+
+void AddBootHook(BootHook hook) { Hooks().push_back(hook); }
+
+int RunGame(const std::vector<std::string>& args) {
+  LaunchOptions options;
+  std::string error;
+  if (!ParseLaunchOptions(args, options, error)) {
+    std::fprintf(stderr, "brickbound: %s\n%s", error.c_str(), LaunchUsage());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(LaunchUsage(), stdout);
+    return 0;
+  }
+  return RunGame(options);
+}
+
+int RunGame(const LaunchOptions& o) {
+  namespace fs = std::filesystem;
+  Application::ResetQuit();
+  Application::SetDataPath(FindContent(o.data));
+  if (!fs::exists(Resources::ContentPath("ProjectSettings.json"))) {
+    std::fprintf(stderr, "brickbound: no game content in '%s' (give the content folder with --data)\n",
+                 Application::dataPath().c_str());
+    return 1;
+  }
+  // Events are always there (timers, controllers later); video only for a window.
+  if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "brickbound: cannot start SDL: %s\n", SDL_GetError());
+    return 1;
+  }
+
+  std::string prefsFile = o.prefs.empty() ? DefaultPrefsPath() : o.prefs;
+  if (!o.prefs.empty()) {
+    fs::path dir = fs::absolute(o.prefs).parent_path();
+    Application::SetPersistentDataPath(dir.string());
+  }
+  PlayerPrefs::Open(prefsFile);
+  Log::OpenFile(Application::persistentDataPath() + "/brickbound.log");
+  if (!ProjectSettings::Load(Resources::ContentPath("ProjectSettings.json"))) {
+    std::fprintf(stderr, "brickbound: the project settings cannot be read\n");
+    SDL_Quit();
+    return 1;
+  }
+  Random::InitState(o.seed);
+
+  InputFeed feed;
+  std::string inputFile = !o.input.empty() ? o.input : o.replay;
+  if (!inputFile.empty()) {
+    std::string error;
+    feed.script = InputScript::Load(inputFile, &error);
+    if (!feed.script) {
+      std::fprintf(stderr, "brickbound: %s\n", error.c_str());
+      SDL_Quit();
+      return 2;
+    }
+  }
+  if (!o.record.empty()) feed.recorder = std::make_unique<InputRecorder>();
+
+  Runtime& rt = Runtime::Get();
+  rt.AddSystem(&feed);
+  RenderSystem& render = RenderSystem::Get();
+  rt.AddSystem(&render);
+
+  std::unique_ptr<VideoOutput> window;
+  std::unique_ptr<VideoOutput> offscreen;
+  if (!o.headless) {
+    std::string error;
+    window = CreateWindowOutput("Brickbound", kWindowWidth, kWindowHeight, &error);
+    if (!window) {
+      std::fprintf(stderr, "brickbound: %s (use --headless to run without a display)\n", error.c_str());
+      rt.RemoveSystem(&feed);
+      rt.RemoveSystem(&render);
+      SDL_Quit();
+      return 1;
+    }
+    render.SetOutput(window.get());
+  } else if (!o.screenshot.empty()) {
+    std::string error;
+    offscreen = CreateOffscreenOutput(kWindowWidth, kWindowHeight, &error);
+    if (!offscreen) {
+      std::fprintf(stderr, "brickbound: cannot draw offscreen: %s\n", error.c_str());
+      return 1;
+    }
+  }
+
+  int framesRun = 0;
+  RunReport::Add("frames", [&] { return framesRun; });
+  RunReport::Add("time", [] { return Time::time; });
+  RunReport::Add("scene", [] { return SceneManager::GetActiveScene().name; });
+
+  for (BootHook hook : Hooks()) hook(o);
+
+  std::string scene = o.scene;
+  if (o.level) {
+    PlayerPrefs::SetInt("CurrentLevel", *o.level);
+    if (!o.sceneGiven) scene = "Game";
+  }
+  int status = 0;
+  if (!SceneManager::LoadSceneNow(scene)) {
+    std::fprintf(stderr, "brickbound: cannot load the scene '%s'\n", scene.c_str());
+    status = 1;
+  }
+
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (status == 0 && (o.frames < 0 || framesRun < o.frames) && !Application::quitRequested()) {
+    double dt = 1.0 / 60.0;
+    if (window) {
+      HandleWindowEvents(window.get());
+      // Some per-frame logic counts frames, so a fast display waits rather than running more.
+      double target = 1.0 / (Application::targetFrameRate > 0 ? Application::targetFrameRate : 60);
+      double elapsed = double(SDL_GetPerformanceCounter() - last) / freq;
+      if (elapsed < target) SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
+      Uint64 now = SDL_GetPerformanceCounter();
+      dt = double(now - last) / freq;
+      last = now;
+    }
+    bool lastFrame = o.frames >= 0 && framesRun == o.frames - 1;
+    if (offscreen && lastFrame) render.SetOutput(offscreen.get());
+    rt.Frame(dt);
+    PlayerPrefs::Flush();
+    ++framesRun;
+  }
+  if (Application::exitCode() != 0) status = Application::exitCode();
+
+  if (!o.screenshot.empty() && status == 0) {
+    VideoOutput* out = window ? window.get() : offscreen.get();
+    if (out && framesRun > 0) {
+      if (window) render.Draw();  // read back a fresh frame, not the presented buffer
+      std::string error;
+      if (!out->SavePng(o.screenshot, &error)) {
+        std::fprintf(stderr, "brickbound: cannot save the screenshot %s: %s\n", o.screenshot.c_str(), error.c_str());
+        status = 1;
+      }
+    }
+  }
+  if (feed.recorder) {
+    std::string error;
+    if (!feed.recorder->Save(o.record, &error)) std::fprintf(stderr, "brickbound: %s\n", error.c_str());
+  }
+  if (o.printState) std::cout << RunReport::Collect().dump() << std::endl;
+
+  render.SetOutput(nullptr);
+  rt.Reset();
+  rt.RemoveSystem(&feed);
+  rt.RemoveSystem(&render);
+  PlayerPrefs::Close();
+  Log::OpenFile("");
+  window.reset();
+  offscreen.reset();
+  SDL_Quit();
+  return status;
+}
+
+}  // namespace bb

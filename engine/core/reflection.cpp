@@ -63,6 +63,13 @@ const FieldInfo* TypeInfo::FindField(const std::string& fieldName) const {
   return nullptr;
 }
 
+const MethodInfo* TypeInfo::FindMethod(const std::string& methodName) const {
+  for (const TypeInfo* t = this; t; t = t->baseInfo())
+    for (auto& m : t->methods)
+      if (m.name == methodName) return &m;
+  return nullptr;
+}
+
 void TypeInfo::ForEachField(const std::function<void(const FieldInfo&)>& fn) const {
   if (const TypeInfo* b = baseInfo()) b->ForEachField(fn);
   for (auto& f : fields) fn(f);

@@ -75,12 +75,22 @@ struct FieldInfo {
   std::function<void(void* obj, const RemapTable& table)> remap;  // only for fields holding references
 };
 
+// A method that data may call by name (a button's click, an animation event): no argument, or
+// one int, float or string argument given in the data.
+struct MethodInfo {
+  std::string name;
+  std::function<void(void* obj, const json& argument)> call;
+};
+
 struct TypeInfo {
   std::string name;
   std::type_index type = typeid(void);
   std::type_index base = typeid(void);
   std::function<std::unique_ptr<Component>()> create;  // components only
   std::vector<FieldInfo> fields;                     // declared on this type, not its bases
+  std::vector<MethodInfo> methods;
+
+  const MethodInfo* FindMethod(const std::string& methodName) const;
 
   const TypeInfo* baseInfo() const;
   // Searches this type and then its bases.
@@ -310,6 +320,28 @@ class TypeRegistry::Builder {
     if constexpr (Codec<M>::kRefs)
       f.remap = [member](void* obj, const RemapTable& t) { Codec<M>::Remap(static_cast<T*>(obj)->*member, t); };
     _info->fields.push_back(std::move(f));
+    return *this;
+  }
+  Builder& Method(const std::string& name, void (T::*method)()) {
+    _info->methods.push_back({name, [method](void* obj, const json&) { (static_cast<T*>(obj)->*method)(); }});
+    return *this;
+  }
+  Builder& Method(const std::string& name, void (T::*method)(int)) {
+    _info->methods.push_back({name, [method](void* obj, const json& a) {
+                                (static_cast<T*>(obj)->*method)(a.is_number() ? a.get<int>() : 0);
+                              }});
+    return *this;
+  }
+  Builder& Method(const std::string& name, void (T::*method)(float)) {
+    _info->methods.push_back({name, [method](void* obj, const json& a) {
+                                (static_cast<T*>(obj)->*method)(a.is_number() ? a.get<float>() : 0.f);
+                              }});
+    return *this;
+  }
+  Builder& Method(const std::string& name, void (T::*method)(const std::string&)) {
+    _info->methods.push_back({name, [method](void* obj, const json& a) {
+                                (static_cast<T*>(obj)->*method)(a.is_string() ? a.get<std::string>() : std::string());
+                              }});
     return *this;
   }
   TypeInfo* info() const { return _info; }

@@ -1,0 +1,63 @@
+#include "game/boot/launch_options.h"
+
+#include <gtest/gtest.h>
+
+namespace bb::test {
+namespace {
+
+TEST(LaunchOptions, ReadsEveryFlag) {
+  LaunchOptions o;
+  std::string error;
+  ASSERT_TRUE(ParseLaunchOptions({"--headless", "--frames", "120", "--data", "d", "--prefs", "p.json", "--scene",
+                                  "Game", "--seed", "7", "--input", "in.txt", "--print-state", "--screenshot",
+                                  "s.png", "--level", "-3", "--list-objects", "--record", "r.txt"},
+                                 o, error))
+      << error;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.frames, 120);
+  EXPECT_EQ(o.data, "d");
+  EXPECT_EQ(o.prefs, "p.json");
+  EXPECT_EQ(o.scene, "Game");
+  EXPECT_EQ(o.seed, 7u);
+  EXPECT_EQ(o.input, "in.txt");
+  EXPECT_TRUE(o.printState);
+  EXPECT_EQ(o.screenshot, "s.png");
+  EXPECT_EQ(o.level, -3) << "any integer is a level number";
+  EXPECT_TRUE(o.listObjects);
+  EXPECT_EQ(o.record, "r.txt");
+}
+
+TEST(LaunchOptions, AHeadlessRunAlwaysEnds) {
+  LaunchOptions o;
+  std::string error;
+  ASSERT_TRUE(ParseLaunchOptions({"--headless"}, o, error));
+  EXPECT_GT(o.frames, 0);
+  LaunchOptions windowed;
+  ASSERT_TRUE(ParseLaunchOptions({}, windowed, error));
+  EXPECT_LT(windowed.frames, 0);
+}
+
+struct BadArgs {
+  std::vector<std::string> args;
+  const char* fragment;
+};
+
+class LaunchOptionsBad : public ::testing::TestWithParam<BadArgs> {};
+
+TEST_P(LaunchOptionsBad, NamesTheFlag) {
+  LaunchOptions o;
+  std::string error;
+  EXPECT_FALSE(ParseLaunchOptions(GetParam().args, o, error));
+  EXPECT_NE(error.find(GetParam().fragment), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LaunchOptionsBad,
+                         ::testing::Values(BadArgs{{"--frames"}, "--frames needs a value"},
+                                           BadArgs{{"--frames", "ten"}, "--frames needs a whole number"},
+                                           BadArgs{{"--frames", "-1"}, "--frames needs a whole number"},
+                                           BadArgs{{"--level", "99999999999"}, "--level needs a whole number"},
+                                           BadArgs{{"--fly"}, "unknown option '--fly'"},
+                                           BadArgs{{"--input", "a", "--replay", "b"}, "give one"}));
+
+}  // namespace
+}  // namespace bb::test

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 
+#include "engine/backends/sdl/sdl_events.h"
 #include "engine/backends/video_output.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
@@ -60,15 +61,13 @@ std::string FindContent(const std::string& given) {
   return "content";
 }
 
-void HandleWindowEvents(VideoOutput* window) {
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_QUIT) Application::Quit();
-    if (e.type == SDL_KEYDOWN && !e.key.repeat) {
-      if (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))
-        window->ToggleFullscreen();
-      if (e.key.keysym.sym == SDLK_F3) RenderSystem::Get().debugView = !RenderSystem::Get().debugView;
-    }
+// The window's own keys: closing, fullscreen and the debug view.
+void HandleWindowEvent(VideoOutput* window, const SDL_Event& e) {
+  if (e.type == SDL_QUIT) Application::Quit();
+  if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+    if (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))
+      window->ToggleFullscreen();
+    if (e.key.keysym.sym == SDLK_F3) RenderSystem::Get().debugView = !RenderSystem::Get().debugView;
   }
 }
 
@@ -139,6 +138,7 @@ int RunGame(const LaunchOptions& o) {
 
   std::unique_ptr<VideoOutput> window;
   std::unique_ptr<VideoOutput> offscreen;
+  int windowHandler = 0;
   if (!o.headless) {
     std::string error;
     window = CreateWindowOutput("Brickbound", kWindowWidth, kWindowHeight, &error);
@@ -150,6 +150,8 @@ int RunGame(const LaunchOptions& o) {
       return 1;
     }
     render.SetOutput(window.get());
+    VideoOutput* w = window.get();
+    windowHandler = SdlEvents::AddHandler([w](const SDL_Event& e) { HandleWindowEvent(w, e); });
   } else if (!o.screenshot.empty()) {
     std::string error;
     offscreen = CreateOffscreenOutput(kWindowWidth, kWindowHeight, &error);
@@ -182,7 +184,7 @@ int RunGame(const LaunchOptions& o) {
   while (status == 0 && (o.frames < 0 || framesRun < o.frames) && !Application::quitRequested()) {
     double dt = 1.0 / 60.0;
     if (window) {
-      HandleWindowEvents(window.get());
+      SdlEvents::Pump();
       // Some per-frame logic counts frames, so a fast display waits rather than running more.
       double target = 1.0 / (Application::targetFrameRate > 0 ? Application::targetFrameRate : 60);
       double elapsed = double(SDL_GetPerformanceCounter() - last) / freq;
@@ -216,6 +218,7 @@ int RunGame(const LaunchOptions& o) {
   }
   if (o.printState) std::cout << RunReport::Collect().dump() << std::endl;
 
+  if (windowHandler) SdlEvents::RemoveHandler(windowHandler);
   render.SetOutput(nullptr);
   rt.Reset();
   rt.RemoveSystem(&feed);

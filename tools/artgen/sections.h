@@ -1,0 +1,25 @@
+#pragma once
+// Each section draws one family of sprites and writes it through the Output.
+#include <string>
+#include <vector>
+
+#include "tools/artgen/output.h"
+
+namespace artgen {
+
+void WriteWorldTiles(Output& out, int world);   // Sprites/WorldN/...
+void WriteDecorations(Output& out, int world);  // Sprites/WorldN/<decoration>
+std::vector<std::string> DecorationNames(int world);
+void WriteShared(Output& out);                  // water, hazards, surfaces, trampoline, markers
+void WritePlayer(Output& out);                  // Sprites/Player/...
+void WriteEnemies(Output& out);                 // Sprites/Enemies/...
+void WriteItems(Output& out);                   // Sprites/Items/..., Sprites/Effects/...
+void WriteBackdrops(Output& out);               // Sprites/Backgrounds/...
+void WriteUi(Output& out);                      // Sprites/UI/...
+void WriteCatalogue(Output& out);               // Sprites/Editor/..., Tilesets/...
+void WriteIndex(Output& out);                   // Sprites/index.json
+void WritePreviews(const Output& out, const std::string& dir);
+void BackdropPreview(const Output& out, const std::string& file);
+void ZoomPreview(const Output& out, const std::vector<std::string>& refs, const std::string& file, int scale);
+
+}  // namespace artgen

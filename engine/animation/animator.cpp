@@ -99,3 +99,16 @@ BB_REGISTER_TYPES {
 }
 
 }  // namespace bb
+
+namespace bb {
+void Animator::OnEnable() {}
+void Animator::OnDisable() {}
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const { return {}; }
+const std::string& Animator::GetCurrentStateName(int) const {
+  static const std::string empty;
+  return empty;
+}
+float Animator::GetNormalizedTime(int) const { return 0; }
+void Animator::Play(const std::string&, int, float) {}
+void Animator::Step(float) {}
+}  // namespace bb

@@ -1,7 +1,11 @@
 #pragma once
-// Typed parameters (bool, float, int, trigger) and layer weights of an animation controller, held
-// per object. Setting a parameter that does not exist, or through the wrong kind, logs a warning
-// and changes nothing, as in the common engines.
+// Plays an animation controller on its object: typed parameters (bool, float, int, trigger), layer
+// weights, and per layer the current state and its time. Setting a parameter that does not exist,
+// or through the wrong kind, logs a warning and changes nothing, as in the common engines.
+//
+// The animation system steps every enabled animator once a frame after LateUpdate, by the scaled
+// frame time times `speed`: transitions are taken, then the highest layer with weight > 0 whose
+// state has a clip picks the sprite shown by the SpriteRenderer on the same object.
 #include <string>
 #include <vector>
 
@@ -10,12 +14,22 @@
 
 namespace bb {
 
+struct AnimatorStateInfo {
+  std::string name;
+  float normalizedTime = 0;  // time in the state / the clip's length; keeps growing while looping
+  float length = 0;          // seconds of the state's clip (0 without one)
+  bool loop = false;
+  bool IsName(const std::string& stateName) const { return name == stateName; }
+};
+
 class Animator : public Component {
  public:
   AnimatorController* runtimeAnimatorController = nullptr;
   float speed = 1;
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   // Parameters as the controller declares them (filled on Awake or when the controller changes).
   const std::vector<AnimatorControllerParameter>& parameters() const { return _params; }
@@ -40,7 +54,19 @@ class Animator : public Component {
   float GetLayerWeight(int layer) const;
   void SetLayerWeight(int layer, float weight);
 
-  // Rebuilds parameters and layers from the controller, at their defaults.
+  // Playback.
+  AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+  // Empty when the layer does not exist or has no states.
+  const std::string& GetCurrentStateName(int layer) const;
+  float GetNormalizedTime(int layer) const;
+  // Jumps to a state at once (no transition); `layer` -1 means every layer that has the state.
+  void Play(const std::string& stateName, int layer = -1, float normalizedTime = 0);
+  // One playback step of `deltaSeconds` (already scaled); the animation system calls it.
+  void Step(float deltaSeconds);
+  // The sprite the layers chose at the last step (null when none did).
+  Sprite* currentSprite() const { return _currentSprite; }
+
+  // Rebuilds parameters, layers and states from the controller, at their defaults.
   void Rebind();
   void SetController(AnimatorController* controller) {
     runtimeAnimatorController = controller;
@@ -57,6 +83,13 @@ class Animator : public Component {
   std::vector<AnimatorControllerParameter> _params;
   std::vector<Value> _values;
   std::vector<float> _layerWeights;
+  struct LayerPlay {
+    int state = -1;
+    float time = 0;  // seconds in the state, at the state's speed
+  };
+  std::vector<LayerPlay> _play;
+  Sprite* _currentSprite = nullptr;
+  bool _registered = false;
 };
 
 }  // namespace bb

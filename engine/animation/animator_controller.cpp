@@ -81,3 +81,13 @@ std::unique_ptr<Asset> AnimatorController::LoadFromContent(const std::string& pa
 BB_REGISTER_TYPES { Resources::RegisterAssetLoader(typeid(AnimatorController), &AnimatorController::LoadFromContent); }
 
 }  // namespace bb
+
+namespace bb {
+int AnimatorController::FindParameter(const std::string& name) const {
+  for (size_t i = 0; i < parameters.size(); ++i)
+    if (parameters[i].name == name) return int(i);
+  return -1;
+}
+int AnimatorController::FindState(int, const std::string&) const { return -1; }
+int AnimatorController::MachineLayer(int layer) const { return layer; }
+}  // namespace bb

@@ -13,6 +13,10 @@ void AudioSource::Awake() {
 
 void AudioSource::OnDisable() { Stop(); }
 
+void AudioSource::OnDestroy() {
+  if (AudioDevice::current) AudioDevice::current->Release(*this);
+}
+
 void AudioSource::Play() {
   if (!clip) return;
   _playing = true;

@@ -16,6 +16,8 @@ class AudioDevice {
   virtual void PlayOneShot(AudioSource& source, AudioClip& clip, float volumeScale) = 0;
   virtual void Stop(AudioSource& source) = 0;
   virtual void SettingsChanged(AudioSource& source) = 0;  // mute, volume, loop
+  // The source is going away: stop whatever it still plays and forget it.
+  virtual void Release(AudioSource& /*source*/) {}
   static AudioDevice* current;
 };
 
@@ -29,10 +31,14 @@ class AudioSource : public Component {
 
   void Awake() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
   void Play();
   void Stop();
+  // Plays a clip once over whatever the source already plays, at volume x volumeScale; does not
+  // change `clip` or isPlaying.
   void PlayOneShot(AudioClip* oneShot, float volumeScale = 1);
+  // The source's own clip is running (looping, or not yet at its end); muted counts as playing.
   bool isPlaying() const;
   void SetMute(bool value);
   void SetVolume(float value);

@@ -2,25 +2,179 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/debug_draw.h"
+#include "engine/render/draw_context.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_grid.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture_cache.h"
+#include "engine/ui/canvas_renderer.h"
+
 namespace bb {
+namespace {
+
+void SetDrawColor(SDL_Renderer* r, Color c) {
+  Color32 k = Color32::From(c);
+  SDL_SetRenderDrawColor(r, k.r, k.g, k.b, 255);
+}
+
+// One world sprite into the view target (view pixels, y down).
+void DrawWorldSprite(DrawContext& ctx, const SpriteRenderer& r, Vector3 camera, float ppu, int viewW, int viewH) {
+  const Sprite& sprite = *r.sprite;
+  Affine m = r.transform->localToWorldMatrix();
+  // Split the 2D part into a turn and a scale; a mirrored matrix is read as mirrored in x.
+  float det = m.m[0][0] * m.m[1][1] - m.m[0][1] * m.m[1][0];
+  float sx = std::sqrt(m.m[0][0] * m.m[0][0] + m.m[1][0] * m.m[1][0]);
+  float sy = std::sqrt(m.m[0][1] * m.m[0][1] + m.m[1][1] * m.m[1][1]);
+  float angle;
+  if (det < 0) {
+    sx = -sx;
+    angle = std::atan2(-m.m[1][0], -m.m[0][0]);
+  } else {
+    angle = std::atan2(m.m[1][0], m.m[0][0]);
+  }
+  if (sx == 0 || sy == 0) return;
+  bool mirrorX = (sx < 0) != r.flipX;
+  bool mirrorY = r.flipY;
+  float w = sprite.rect.width / sprite.pixelsPerUnit * std::fabs(sx) * ppu;
+  float h = sprite.rect.height / sprite.pixelsPerUnit * sy * ppu;
+  float pivotLeft = (mirrorX ? 1 - sprite.pivot.x : sprite.pivot.x) * w;
+  float pivotTop = (mirrorY ? sprite.pivot.y : 1 - sprite.pivot.y) * h;
+  float X = (m.t.x - camera.x) * ppu + float(viewW) / 2;
+  float Y = float(viewH) / 2 - (m.t.y - camera.y) * ppu;
+  double degrees = -double(angle) * double(Mathf::Rad2Deg);
+  if (std::fabs(degrees) < 1e-4) degrees = 0;
+  Rect dest{X - pivotLeft, Y - pivotTop, w, h};
+  if (degrees == 0) {
+    // Snap to whole view pixels so tiles meet without seams while the camera glides.
+    float x0 = std::round(dest.x), y0 = std::round(dest.y);
+    dest = {x0, y0, std::round(dest.x + dest.width) - x0, std::round(dest.y + dest.height) - y0};
+  }
+  ctx.DrawSprite(sprite, dest, r.color, degrees, {pivotLeft, pivotTop}, mirrorX, mirrorY);
+}
+
+}  // namespace
 
 RenderSystem& RenderSystem::Get() {
   static RenderSystem* system = new RenderSystem();
   return *system;
 }
 
+RenderSystem::RenderSystem() : _grid(std::make_unique<SpriteGrid>()), _textures(std::make_unique<TextureCache>()) {}
+RenderSystem::~RenderSystem() { DropDeviceObjects(); }
+
+TextureCache& RenderSystem::textures() { return *_textures; }
+
+void RenderSystem::Register(SpriteRenderer* r) {
+  if (r->_renderSlot >= 0 || !r->gameObject || !r->gameObject->inScene()) return;
+  r->_renderSlot = _grid->Add(r);
+}
+
+void RenderSystem::Unregister(SpriteRenderer* r) {
+  if (r->_renderSlot < 0) return;
+  _grid->Remove(r->_renderSlot);
+  r->_renderSlot = -1;
+  _drawn.erase(std::remove(_drawn.begin(), _drawn.end(), r), _drawn.end());
+}
+
+size_t RenderSystem::registeredCount() const { return _grid->count(); }
+
+void RenderSystem::DropDeviceObjects() {
+  if (_target) SDL_DestroyTexture(_target);
+  _target = nullptr;
+  _targetWidth = _targetHeight = 0;
+  _textures->Reset(nullptr);
+}
+
+void RenderSystem::SetOutput(VideoOutput* output) {
+  if (output == _output) return;
+  DropDeviceObjects();
+  _output = output;
+  if (_output) {
+    _textures->Reset(_output->renderer());
+    int w = 0, h = 0;
+    _output->OutputSize(w, h);
+    Screen::SetWindowSize(w, h);
+  }
+}
+
 void RenderSystem::EndFrame() {
-  if (!_output) return;
-  Draw();
-  _output->Present();
+  if (_output) {
+    Draw();
+    _output->Present();
+  }
+  // Lines live for one frame whether or not anything drew them.
+  DebugDraw::Clear();
+}
+
+void RenderSystem::DrawWorld(SDL_Texture* target) {
+  (void)target;
+  SDL_Renderer* r = _output->renderer();
+  Camera* cam = Camera::main();
+  SetDrawColor(r, cam ? cam->backgroundColor : clearColor);
+  SDL_RenderClear(r);
+  _drawn.clear();
+  if (!cam) return;
+  Bounds view = cam->viewBounds();
+  _grid->Query(view, _drawn, _stats.spritesConsidered);
+  std::stable_sort(_drawn.begin(), _drawn.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return a->GetInstanceID() < b->GetInstanceID();
+  });
+  DrawContext ctx(r, *_textures);
+  Vector3 camPos = cam->transform->position();
+  float ppu = cam->pixelsPerUnit();
+  int vw = Screen::width(), vh = Screen::height();
+  for (SpriteRenderer* sr : _drawn) DrawWorldSprite(ctx, *sr, camPos, ppu, vw, vh);
+  _stats.spritesDrawn = static_cast<int>(_drawn.size());
+
+  if (debugView) {
+    DebugDraw::CollectSources();
+    auto toView = [&](Vector3 p) {
+      return Vector2{(p.x - camPos.x) * ppu + float(vw) / 2, float(vh) / 2 - (p.y - camPos.y) * ppu};
+    };
+    for (const DebugLine& l : DebugDraw::lines()) ctx.Line(toView(l.from), toView(l.to), l.color);
+    _stats.debugLinesDrawn = static_cast<int>(DebugDraw::lines().size());
+  }
 }
 
 void RenderSystem::Draw() {
   if (!_output) return;
   SDL_Renderer* r = _output->renderer();
-  Color32 c = Color32::From(clearColor);
-  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, 255);
+  _stats = {};
+  int vw = Screen::width(), vh = Screen::height();
+  if (!_target || _targetWidth != vw || _targetHeight != vh) {
+    if (_target) SDL_DestroyTexture(_target);
+    _target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, vw, vh);
+    if (_target) SDL_SetTextureScaleMode(_target, SDL_ScaleModeNearest);
+    _targetWidth = vw;
+    _targetHeight = vh;
+  }
+  int ow = 0, oh = 0;
+  _output->OutputSize(ow, oh);
+  Screen::SetWindowSize(ow, oh);
+  if (!_target) {
+    SetDrawColor(r, barColor);
+    SDL_RenderClear(r);
+    return;
+  }
+  SDL_SetRenderTarget(r, _target);
+  DrawWorld(_target);
+  DrawContext ctx(r, *_textures);
+  _stats.uiElementsDrawn = DrawCanvases(ctx);
+
+  // The whole view, scaled once into the letterbox.
+  SDL_SetRenderTarget(r, nullptr);
+  SetDrawColor(r, barColor);
   SDL_RenderClear(r);
+  Letterbox box = Screen::letterbox();
+  SDL_Rect dst{box.x, box.y, box.width, box.height};
+  SDL_RenderCopy(r, _target, nullptr, &dst);
 }
 
 }  // namespace bb

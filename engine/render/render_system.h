@@ -1,26 +1,69 @@
 #pragma once
-// Draws the scene into a video output at the end of each frame.
+// Draws the scene into a video output at the end of each frame: the world through the main
+// camera at the logical resolution into one target, the debug lines, the UI canvases, and then
+// that target scaled once into the window's letterbox.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "engine/backends/video_output.h"
 #include "engine/core/math.h"
 #include "engine/core/runtime.h"
 
+struct SDL_Texture;
+
 namespace bb {
+
+class SpriteRenderer;
+class SpriteGrid;
+class TextureCache;
+
+// What the last drawn frame did, for tests and the benchmark.
+struct RenderStats {
+  int spritesDrawn = 0;      // sprites of the world copied to the target
+  int spritesConsidered = 0;  // renderers looked at by the culling (in or near the view)
+  int uiElementsDrawn = 0;
+  int debugLinesDrawn = 0;
+};
 
 class RenderSystem : public EngineSystem {
  public:
   static RenderSystem& Get();
   // The output drawn into at the end of each frame; null draws nothing (plain headless runs).
-  void SetOutput(VideoOutput* output) { _output = output; }
+  // Changing it drops the textures made for the previous output.
+  void SetOutput(VideoOutput* output);
   VideoOutput* output() const { return _output; }
   void EndFrame() override;
-  // Draws the current scene into the output now.
+  // Draws the current scene into the output now (without presenting it).
   void Draw();
 
-  bool debugView = false;  // F3
-  Color clearColor{0.36f, 0.58f, 0.98f, 1};
+  bool debugView = false;  // F3: ray casts and collider outlines on top of the world
+  Color clearColor{0.36f, 0.58f, 0.98f, 1};  // when no camera is enabled
+  Color barColor{0, 0, 0, 1};                // the letterbox bars
+
+  const RenderStats& stats() const { return _stats; }
+  // The world renderers drawn by the last frame, in drawing order (tests).
+  const std::vector<SpriteRenderer*>& lastDrawn() const { return _drawn; }
+
+  // Renderers enter and leave the culling grid as they are enabled and disabled.
+  void Register(SpriteRenderer* renderer);
+  void Unregister(SpriteRenderer* renderer);
+  size_t registeredCount() const;
+
+  TextureCache& textures();
 
  private:
+  RenderSystem();
+  ~RenderSystem() override;
+  void DropDeviceObjects();
+  void DrawWorld(SDL_Texture* target);
   VideoOutput* _output = nullptr;
+  SDL_Texture* _target = nullptr;
+  int _targetWidth = 0, _targetHeight = 0;
+  std::unique_ptr<SpriteGrid> _grid;
+  std::unique_ptr<TextureCache> _textures;
+  std::vector<SpriteRenderer*> _drawn;
+  RenderStats _stats;
 };
 
 }  // namespace bb

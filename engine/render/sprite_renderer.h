@@ -5,7 +5,8 @@
 
 namespace bb {
 
-// Draws a sprite at its object's transform; mirrored by a negative scale, tinted by `color`.
+// Draws a sprite at its object's transform; mirrored by a negative scale or flipX/flipY (about the
+// pivot), turned by the z rotation, tinted by `color` (alpha included).
 class SpriteRenderer : public Component {
  public:
   Sprite* sprite = nullptr;
@@ -14,8 +15,16 @@ class SpriteRenderer : public Component {
   bool flipX = false;
   bool flipY = false;
 
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
   // World-space box of the drawn sprite (empty bounds at the position when there is no sprite).
+  // Turned sprites report the box around their turned corners.
   Bounds bounds() const;
+
+  // The render system's slot for this renderer (-1 while not registered).
+  int _renderSlot = -1;
 };
 
 }  // namespace bb

@@ -1,0 +1,40 @@
+#pragma once
+// A clickable interface element. A click is a press and a release on the same button (mouse or
+// touch, through the letterbox to canvas pixels), or "Submit" while it has the focus. Pressing
+// tints the target graphic; a button that is not interactable ignores all of it and is greyed.
+#include "engine/core/behaviour.h"
+#include "engine/core/math.h"
+#include "engine/ui/button_clicked_event.h"
+
+namespace bb {
+
+class Image;
+
+class Button : public Behaviour {
+ public:
+  bool interactable = true;
+  Image* targetGraphic = nullptr;  // null: the Image on the same object
+  Color normalColor = Color::white();
+  Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+  Color selectedColor{0.96f, 0.96f, 0.96f, 1};
+  Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+  ButtonClickedEvent onClick;
+
+  void OnDisable() override;
+
+  // Gives this button the keyboard/controller focus.
+  void Select();
+  bool isSelected() const;
+  bool isPressed() const { return _pressed; }
+  // Runs the click as if the player had clicked (does nothing when not interactable or inactive).
+  void Press();
+
+  // The event system's side.
+  void _SetPressed(bool pressed);
+  void _ApplyTint();
+
+ private:
+  bool _pressed = false;
+};
+
+}  // namespace bb

@@ -1,0 +1,51 @@
+#pragma once
+// A line or block of text drawn with a bitmap font, at an integer scale of the font's pixels,
+// placed in its RectTransform's box by `alignment`. "\n" starts a new line; with `wrap`, words that
+// would cross the box's right edge move to the next line.
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/ui/bitmap_font.h"
+
+namespace bb {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+                        LowerLeft, LowerCenter, LowerRight };
+
+// One character placed by the layout, in canvas pixels (origin bottom-left, y up).
+struct GlyphPlacement {
+  char c;
+  Rect rect;
+};
+
+struct TextLayout {
+  std::vector<GlyphPlacement> glyphs;  // printable characters only (spaces are skipped)
+  std::vector<std::string> lines;
+  float width = 0, height = 0;        // of the whole block
+};
+
+// Places `text` inside `box` (canvas pixels) with `font` scaled by `scale` (>= 1).
+TextLayout LayoutText(const std::string& text, const BitmapFont& font, int scale, TextAnchor alignment,
+                      const Rect& box, bool wrap, int lineSpacing = 0);
+
+class Text : public Component {
+ public:
+  std::string text;
+  Color color = Color::white();
+  int fontSize = 1;  // integer scale of the font's pixels
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool wrap = false;
+  int lineSpacing = 0;            // extra pixels between lines, before scaling
+  BitmapFont* font = nullptr;     // null: BitmapFont::Default()
+  bool raycastTarget = false;
+
+  const BitmapFont& usedFont() const;
+  // Layout in this object's box.
+  TextLayout Layout() const;
+  // Width and height the text needs on one line per "\n", in canvas pixels.
+  Vector2 preferredSize() const;
+};
+
+}  // namespace bb

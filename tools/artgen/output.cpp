@@ -46,7 +46,8 @@ void Output::Sprite(const std::string& path, const Image& image, const std::stri
 }
 
 void Output::Sheet(const std::string& path, int cellWidth, int cellHeight, float pivotX, float pivotY,
-                   const std::vector<Frame>& frames, int columns, const std::string& note) {
+                   const std::vector<Frame>& frames, int columns, const std::string& note,
+                   const std::string& extraJson) {
   const int count = static_cast<int>(frames.size());
   if (columns > count) columns = count;
   const int rows = (count + columns - 1) / columns;
@@ -68,7 +69,7 @@ void Output::Sheet(const std::string& path, int cellWidth, int cellHeight, float
     return s.str();
   };
   json << "{\"cellWidth\":" << cellWidth << ",\"cellHeight\":" << cellHeight << ",\"pivot\":[" << num(pivotX)
-       << "," << num(pivotY) << "]}\n";
+       << "," << num(pivotY) << "]" << (extraJson.empty() ? "" : "," + extraJson) << "}\n";
   Text(path + ".json", json.str());
   SpriteRecord rec{path, true, cellWidth, cellHeight, pivotX, pivotY, columns, note, frames};
   _records[path] = std::move(rec);

@@ -35,7 +35,8 @@ class Output {
   // A sheet: PNG of equal cells, row-major, plus the sidecar JSON with the cell size and pivot.
   // Pivot is a fraction of the cell, x from the left, y from the bottom.
   void Sheet(const std::string& path, int cellWidth, int cellHeight, float pivotX, float pivotY,
-             const std::vector<Frame>& frames, int columns, const std::string& note);
+             const std::vector<Frame>& frames, int columns, const std::string& note,
+             const std::string& extraJson = "");
   // Any text file (tilesets, index).
   void Text(const std::string& relativeFile, const std::string& text);
 

@@ -95,6 +95,15 @@ void WritePreviews(const Output& out, const std::string& dir) {
     SavePng((std::filesystem::path(dir) / ("scene" + std::to_string(w) + ".png")).string(), scene.Scaled(3));
     SavePng((std::filesystem::path(dir) / ("catalogue" + std::to_string(w) + ".png")).string(), CataloguePreview(out, w));
   }
+  // The font as the game sets it: cells from the sheet, 6 px apart, over a backdrop.
+  const std::vector<std::string> lines = {"LEVEL 7 READY!!!", "Coins x12  Time 245", "The quick brown fox jumps",
+                                          "over the lazy dog? [0-9] {ok}"};
+  Image text = out.Lookup("Sprites/Backgrounds/jungle").Crop(0, 0, 200, 44);
+  for (std::size_t l = 0; l < lines.size(); ++l)
+    for (std::size_t i = 0; i < lines[l].size(); ++i)
+      text.Blit(out.Lookup("Sprites/UI/font#" + std::to_string(lines[l][i] - 32)), 4 + static_cast<int>(i) * 6,
+                2 + static_cast<int>(l) * 10);
+  SavePng((std::filesystem::path(dir) / "font_sample.png").string(), text.Scaled(4));
 }
 
 }  // namespace artgen

@@ -36,7 +36,8 @@ Image MockScene(const Output& out, int world) {
       {'?', w + "blocks#2"}, {'U', w + "blocks#1"}, {'H', w + "blocks#6"}, {'P', w + "pipes#0"},
       {'p', w + "pipes#1"}, {'L', w + "pipes#2"}, {'l', w + "pipes#3"},
   };
-  Image scene(320, 176, Hex("#8cc8f0"));
+  const char* backdrops[4] = {"jungle", "snow", "desert", "castle"};
+  Image scene = out.Lookup(std::string("Sprites/Backgrounds/") + backdrops[world - 1]).Crop(40, 60, 320, 176);
   for (int pass = 0; pass < 2; ++pass)
     for (std::size_t r = 0; r < map.size(); ++r)
       for (std::size_t c = 0; c < map[r].size(); ++c) {
@@ -46,6 +47,17 @@ Image MockScene(const Output& out, int world) {
         if ((pass == 1) != slope) continue;
         scene.Blit(out.Lookup(it->second), static_cast<int>(c) * 16, static_cast<int>(r) * 16);
       }
+  // A few characters and pickups where they would stand (top-left corners in pixels).
+  const std::vector<std::pair<std::string, std::pair<int, int>>> actors = {
+      {w + DecorationNames(world)[4], {180, 8}},       {w + DecorationNames(world)[1], {0, 32}},
+      {w + DecorationNames(world)[0], {96, 96}},       {"Sprites/Player/mushroom#3", {82, 80}},
+      {"Sprites/Enemies/walker#0", {160, 80}},          {"Sprites/Enemies/snail#0", {232, 96}},
+      {"Sprites/Items/coin#0", {112, 32}},              {"Sprites/Items/coin#1", {128, 32}},
+      {"Sprites/Items/mushroom", {176, 32}},            {"Sprites/Enemies/flyer#1", {220, 40}},
+      {"Sprites/Markers/checkpoint#1", {290, 96}},      {"Sprites/UI/icons#0", {4, 4}},
+      {"Sprites/UI/icons#2", {36, 4}},
+  };
+  for (const auto& [ref, at] : actors) scene.Blit(out.Lookup(ref), at.first, at.second);
   return scene;
 }
 

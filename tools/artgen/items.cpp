@@ -173,7 +173,10 @@ Image Hit(int frame) {
     Line(img, 8 + static_cast<int>((r - 2) * std::cos(a)), 8 + static_cast<int>((r - 2) * std::sin(a)),
          8 + static_cast<int>(r * std::cos(a)), 8 + static_cast<int>(r * std::sin(a)), i % 2 ? ink::White() : Hex("#ffe060"));
   }
-  if (frame == 0) FillEllipse(img, 8, 8, 2.2f, 2.2f, ink::White());
+  if (frame == 0) {
+    FillEllipse(img, 8, 8, 4.0f, 4.0f, Hex("#ffe060"));
+    FillEllipse(img, 8, 8, 2.6f, 2.6f, ink::White());
+  }
   return img;
 }
 

@@ -1,5 +1,8 @@
 #include "engine/animation/animator.h"
 
+#include "engine/animation/animation_system.h"
+#include "engine/render/sprite_renderer.h"
+
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
 #include "engine/platform/log.h"
@@ -8,14 +11,163 @@ namespace bb {
 
 void Animator::Awake() { Rebind(); }
 
+void Animator::OnEnable() {
+  AnimationSystem::Get().Register(this);
+  _registered = true;
+}
+
+void Animator::OnDisable() {
+  AnimationSystem::Get().Unregister(this);
+  _registered = false;
+}
+
+void Animator::OnDestroy() {
+  if (_registered) AnimationSystem::Get().Unregister(this);
+  _registered = false;
+}
+
 void Animator::Rebind() {
   _params.clear();
   _values.clear();
   _layerWeights.clear();
+  _play.clear();
+  _currentSprite = nullptr;
   if (!runtimeAnimatorController) return;
   _params = runtimeAnimatorController->parameters;
   for (auto& p : _params) _values.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
-  for (auto& l : runtimeAnimatorController->layers) _layerWeights.push_back(l.defaultWeight);
+  for (auto& l : runtimeAnimatorController->layers) {
+    _layerWeights.push_back(l.defaultWeight);
+    _play.push_back({l.states.empty() ? -1 : l.defaultState, 0});
+  }
+}
+
+// ---- playback -----------------------------------------------------------------------------------
+
+namespace {
+const AnimationClip* ClipOf(const AnimatorController& c, int layer, int state) {
+  if (state < 0) return nullptr;
+  const AnimatorControllerLayer& l = c.layers[size_t(layer)];
+  if (l.syncedLayerIndex >= 0) {
+    if (size_t(state) < l.syncedClips.size() && l.syncedClips[size_t(state)]) return l.syncedClips[size_t(state)];
+    return ClipOf(c, l.syncedLayerIndex, state);
+  }
+  return size_t(state) < l.states.size() ? l.states[size_t(state)].clip : nullptr;
+}
+}  // namespace
+
+bool Animator::ConditionHolds(const AnimatorCondition& cond) const {
+  if (cond.parameter < 0 || size_t(cond.parameter) >= _values.size()) return false;
+  const Value& v = _values[size_t(cond.parameter)];
+  bool isInt = _params[size_t(cond.parameter)].type == AnimatorControllerParameterType::Int;
+  float x = isInt ? float(v.i) : v.f;
+  switch (cond.mode) {
+    case AnimatorConditionMode::If: return v.b;
+    case AnimatorConditionMode::IfNot: return !v.b;
+    case AnimatorConditionMode::Greater: return x > cond.threshold;
+    case AnimatorConditionMode::Less: return x < cond.threshold;
+    case AnimatorConditionMode::Equals: return isInt && v.i == static_cast<int>(cond.threshold);
+    case AnimatorConditionMode::NotEquals: return isInt && v.i != static_cast<int>(cond.threshold);
+  }
+  return false;
+}
+
+float Animator::NormalizedTime(int layer) const {
+  const AnimatorController& c = *runtimeAnimatorController;
+  int m = c.MachineLayer(layer);
+  const LayerPlay& p = _play[size_t(m)];
+  const AnimationClip* clip = ClipOf(c, m, p.state);
+  float len = clip ? clip->length() : 0;
+  // A state without a clip counts as one second long, so exit times still mean something.
+  return p.time / (len > 0 ? len : 1.f);
+}
+
+void Animator::Step(float deltaSeconds) {
+  if (!runtimeAnimatorController) return;
+  const AnimatorController& c = *runtimeAnimatorController;
+  if (_play.size() != c.layers.size()) Rebind();
+  for (size_t li = 0; li < c.layers.size(); ++li) {
+    const AnimatorControllerLayer& layer = c.layers[li];
+    LayerPlay& p = _play[li];
+    if (layer.syncedLayerIndex >= 0 || p.state < 0) continue;
+    p.time += deltaSeconds * layer.states[size_t(p.state)].speed;
+    float normalized = NormalizedTime(static_cast<int>(li));
+    // At most one transition a step: the first whose conditions all hold.
+    for (const AnimatorStateTransition& t : layer.transitions) {
+      if (t.from >= 0 && t.from != p.state) continue;
+      if (t.from < 0 && t.to == p.state && !t.canTransitionToSelf) continue;
+      if (t.hasExitTime && normalized < t.exitTime) continue;
+      bool ok = true;
+      for (auto& cond : t.conditions) ok = ok && ConditionHolds(cond);
+      if (!ok) continue;
+      for (auto& cond : t.conditions)
+        if (_params[size_t(cond.parameter)].type == AnimatorControllerParameterType::Trigger) ConsumeTrigger(cond.parameter);
+      p.state = t.to;
+      p.time = 0;
+      break;
+    }
+  }
+  // The highest layer with weight that has something to show picks the sprite.
+  _currentSprite = nullptr;
+  bool chosen = false;
+  for (int li = static_cast<int>(c.layers.size()) - 1; li >= 0 && !chosen; --li) {
+    if (_layerWeights[size_t(li)] <= 0) continue;
+    int m = c.MachineLayer(li);
+    const LayerPlay& p = _play[size_t(m)];
+    const AnimationClip* clip = ClipOf(c, li, p.state);
+    if (!clip || clip->frames.empty()) continue;
+    _currentSprite = clip->SpriteAt(p.time);
+    chosen = true;
+  }
+  if (chosen)
+    if (auto* r = gameObject->GetComponent<SpriteRenderer>()) r->sprite = _currentSprite;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+  AnimatorStateInfo info;
+  if (!runtimeAnimatorController || layer < 0 || layer >= layerCount() || _play.size() != size_t(layerCount()))
+    return info;
+  const AnimatorController& c = *runtimeAnimatorController;
+  int m = c.MachineLayer(layer);
+  const LayerPlay& p = _play[size_t(m)];
+  if (p.state < 0) return info;
+  info.name = c.layers[size_t(m)].states[size_t(p.state)].name;
+  const AnimationClip* clip = ClipOf(c, layer, p.state);
+  info.length = clip ? clip->length() : 0;
+  info.loop = clip && clip->loop;
+  info.normalizedTime = p.time / (info.length > 0 ? info.length : 1.f);
+  return info;
+}
+
+const std::string& Animator::GetCurrentStateName(int layer) const {
+  static const std::string empty;
+  if (!runtimeAnimatorController || layer < 0 || layer >= layerCount() || _play.size() != size_t(layerCount()))
+    return empty;
+  const AnimatorController& c = *runtimeAnimatorController;
+  int m = c.MachineLayer(layer);
+  int state = _play[size_t(m)].state;
+  return state < 0 ? empty : c.layers[size_t(m)].states[size_t(state)].name;
+}
+
+float Animator::GetNormalizedTime(int layer) const { return GetCurrentAnimatorStateInfo(layer).normalizedTime; }
+
+void Animator::Play(const std::string& stateName, int layer, float normalizedTime) {
+  if (!runtimeAnimatorController) return;
+  const AnimatorController& c = *runtimeAnimatorController;
+  if (_play.size() != c.layers.size()) Rebind();
+  bool found = false;
+  for (int li = 0; li < layerCount(); ++li) {
+    if (layer >= 0 && li != layer) continue;
+    int m = c.MachineLayer(li);
+    int state = c.FindState(m, stateName);
+    if (state < 0) continue;
+    found = true;
+    const AnimationClip* clip = ClipOf(c, m, state);
+    float len = clip ? clip->length() : 0;
+    _play[size_t(m)] = {state, normalizedTime * (len > 0 ? len : 1.f)};
+  }
+  if (!found)
+    Log::Warning("Animator on '" + (gameObject ? gameObject->name : std::string("?")) + "': no state '" + stateName +
+                 "' to play");
 }
 
 int Animator::FindParameter(const std::string& name) const {
@@ -98,17 +250,4 @@ BB_REGISTER_TYPES {
       .Field("speed", &Animator::speed);
 }
 
-}  // namespace bb
-
-namespace bb {
-void Animator::OnEnable() {}
-void Animator::OnDisable() {}
-AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const { return {}; }
-const std::string& Animator::GetCurrentStateName(int) const {
-  static const std::string empty;
-  return empty;
-}
-float Animator::GetNormalizedTime(int) const { return 0; }
-void Animator::Play(const std::string&, int, float) {}
-void Animator::Step(float) {}
 }  // namespace bb

@@ -30,6 +30,7 @@ class Animator : public Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
   // Parameters as the controller declares them (filled on Awake or when the controller changes).
   const std::vector<AnimatorControllerParameter>& parameters() const { return _params; }
@@ -80,6 +81,8 @@ class Animator : public Component {
     bool b = false;
   };
   int Lookup(const std::string& name, AnimatorControllerParameterType type, const char* op) const;
+  bool ConditionHolds(const AnimatorCondition& condition) const;
+  float NormalizedTime(int layer) const;
   std::vector<AnimatorControllerParameter> _params;
   std::vector<Value> _values;
   std::vector<float> _layerWeights;

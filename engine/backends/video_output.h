@@ -13,6 +13,9 @@ class VideoOutput {
   virtual ~VideoOutput() = default;
   virtual SDL_Renderer* renderer() = 0;
   virtual void OutputSize(int& width, int& height) = 0;
+  // The size that pointer events are reported in (window points; differs from the output's
+  // pixels on high-density displays).
+  virtual void PointerSpaceSize(int& width, int& height) { OutputSize(width, height); }
   virtual void Present() = 0;
   // Writes what the last frame showed as a PNG.
   virtual bool SavePng(const std::string& path, std::string* error) = 0;

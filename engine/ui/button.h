@@ -18,9 +18,12 @@ class Button : public Behaviour {
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color selectedColor{0.96f, 0.96f, 0.96f, 1};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+  bool selectOnEnable = false;  // takes the focus when shown (the first button of a dialog)
   ButtonClickedEvent onClick;
 
+  void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
 
   // Gives this button the keyboard/controller focus.
   void Select();

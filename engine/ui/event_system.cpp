@@ -1,23 +1,109 @@
 #include "engine/ui/event_system.h"
 
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
 namespace bb {
+namespace {
+
+bool TakesHits(const GameObject* go) {
+  if (auto* img = go->GetComponent<Image>(); img && img->enabled() && img->raycastTarget) return true;
+  if (auto* txt = go->GetComponent<Text>(); txt && txt->enabled() && txt->raycastTarget) return true;
+  return false;
+}
+
+// The last object drawn under the point wins: children after parents, later siblings after
+// earlier ones, so search that order backwards.
+GameObject* HitInTree(GameObject* go, Vector2 p) {
+  if (!go->activeInHierarchy()) return nullptr;
+  const auto& kids = go->transform->children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+    if (!(*it)->gameObject->GetComponent<Canvas>())
+      if (GameObject* hit = HitInTree((*it)->gameObject, p)) return hit;
+  if (TakesHits(go) && RectTransform::CanvasRectOf(go).Contains(p)) return go;
+  return nullptr;
+}
+
+Button* ButtonOf(GameObject* go) {
+  if (!go) return nullptr;
+  Button* b = go->GetComponentInParent<Button>();
+  return b && b->interactable && b->isActiveAndEnabled() ? b : nullptr;
+}
+
+}  // namespace
 
 EventSystem& EventSystem::Get() {
-  static EventSystem* e = new EventSystem();
-  return *e;
+  static EventSystem* system = new EventSystem();
+  return *system;
 }
-void EventSystem::PointerDown(Vector2 p, int id) { _queue.push_back({true, p, id}); }
-void EventSystem::PointerUp(Vector2 p, int id) { _queue.push_back({false, p, id}); }
-Button* EventSystem::currentSelected() const { return _selected.get(); }
-void EventSystem::SetSelectedGameObject(GameObject*) {}
-GameObject* EventSystem::RaycastView(Vector2) { return nullptr; }
-void EventSystem::BeginFrame() { _queue.clear(); }
+
+void EventSystem::PointerDown(Vector2 windowPixel, int pointerId) { _queue.push_back({true, windowPixel, pointerId}); }
+void EventSystem::PointerUp(Vector2 windowPixel, int pointerId) { _queue.push_back({false, windowPixel, pointerId}); }
+
+Button* EventSystem::currentSelected() const {
+  Button* b = _selected.get();
+  return b && b->isActiveAndEnabled() ? b : nullptr;
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* object) {
+  Button* before = _selected.get();
+  _selected = object ? object->GetComponent<Button>() : nullptr;
+  if (before && before != _selected.get()) before->_ApplyTint();
+  if (Button* now = _selected.get()) now->_ApplyTint();
+}
+
+GameObject* EventSystem::RaycastView(Vector2 viewPixel) {
+  std::vector<Canvas*> canvases = Canvas::ordered();
+  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+    if (GameObject* hit = HitInTree((*it)->gameObject, (*it)->ViewToCanvas(viewPixel))) return hit;
+  return nullptr;
+}
+
+void EventSystem::Handle(const Event& e) {
+  GameObject* hit = RaycastView(Screen::WindowToView(e.windowPixel));
+  if (e.down) {
+    Button* b = ButtonOf(hit);
+    if (!b) return;
+    _presses.erase(std::remove_if(_presses.begin(), _presses.end(), [&](const Press& p) { return p.pointer == e.pointer; }),
+                   _presses.end());
+    _presses.push_back({e.pointer, b});
+    b->_SetPressed(true);
+    SetSelectedGameObject(b->gameObject);
+    return;
+  }
+  auto it = std::find_if(_presses.begin(), _presses.end(), [&](const Press& p) { return p.pointer == e.pointer; });
+  if (it == _presses.end()) return;
+  Button* pressed = it->button.get();
+  _presses.erase(it);
+  if (!pressed) return;
+  // Another finger may still hold it.
+  bool stillHeld = std::any_of(_presses.begin(), _presses.end(), [&](const Press& p) { return p.button.get() == pressed; });
+  if (!stillHeld) pressed->_SetPressed(false);
+  // A click is a release over the button that was pressed.
+  if (ButtonOf(hit) == pressed) pressed->Press();
+}
+
+void EventSystem::BeginFrame() {
+  std::vector<Event> events;
+  events.swap(_queue);
+  for (const Event& e : events) Handle(e);
+  if (Button* b = currentSelected(); b && Input::GetButtonDown(InputButton::Submit)) b->Press();
+}
+
 void EventSystem::SceneUnloaded() { Reset(); }
+
 void EventSystem::Reset() {
   _queue.clear();
   _presses.clear();
   _selected = nullptr;
 }
-void EventSystem::Handle(const Event&) {}
 
 }  // namespace bb

@@ -8,7 +8,8 @@ BB_REGISTER_TYPES {
   TypeRegistry::Component<Image>("Image")
       .Field("sprite", &Image::sprite)
       .Field("color", &Image::color)
-      .Field("raycastTarget", &Image::raycastTarget);
+      .Field("raycastTarget", &Image::raycastTarget)
+      .Field("preserveAspect", &Image::preserveAspect);
 }
 
 }  // namespace bb

@@ -7,6 +7,9 @@
 #include <iostream>
 #include <memory>
 
+#include "engine/animation/animation_system.h"
+#include "engine/audio/mixer_device.h"
+#include "engine/backends/sdl/pointer_events.h"
 #include "engine/backends/sdl/sdl_events.h"
 #include "engine/backends/video_output.h"
 #include "engine/core/random.h"
@@ -22,6 +25,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/event_system.h"
 
 namespace bb {
 namespace {
@@ -133,8 +137,19 @@ int RunGame(const LaunchOptions& o) {
 
   Runtime& rt = Runtime::Get();
   rt.AddSystem(&feed);
+  rt.AddSystem(&EventSystem::Get());      // clicks and Submit, once input is latched
+  rt.AddSystem(&AnimationSystem::Get());  // sprites are chosen before they are drawn
   RenderSystem& render = RenderSystem::Get();
   rt.AddSystem(&render);
+  std::unique_ptr<MixerDevice> audio;
+  auto removePresentation = [&] {
+    rt.RemoveSystem(&EventSystem::Get());
+    rt.RemoveSystem(&AnimationSystem::Get());
+    EventSystem::Get().Reset();
+    if (audio) rt.RemoveSystem(audio.get());
+    AudioDevice::current = nullptr;
+    audio.reset();
+  };
 
   std::unique_ptr<VideoOutput> window;
   std::unique_ptr<VideoOutput> offscreen;
@@ -146,12 +161,24 @@ int RunGame(const LaunchOptions& o) {
       std::fprintf(stderr, "brickbound: %s (use --headless to run without a display)\n", error.c_str());
       rt.RemoveSystem(&feed);
       rt.RemoveSystem(&render);
+      removePresentation();
       SDL_Quit();
       return 1;
     }
     render.SetOutput(window.get());
     VideoOutput* w = window.get();
-    windowHandler = SdlEvents::AddHandler([w](const SDL_Event& e) { HandleWindowEvent(w, e); });
+    windowHandler = SdlEvents::AddHandler([w](const SDL_Event& e) {
+      HandleWindowEvent(w, e);
+      ForwardPointerEvent(e, *w);
+    });
+    // Sound only with a window; without a device the game goes on silently.
+    audio = MixerDevice::Open(&error);
+    if (audio) {
+      AudioDevice::current = audio.get();
+      rt.AddSystem(audio.get());
+    } else {
+      Log::Warning(error + "; running without sound");
+    }
   } else if (!o.screenshot.empty()) {
     std::string error;
     offscreen = CreateOffscreenOutput(kWindowWidth, kWindowHeight, &error);
@@ -223,6 +250,7 @@ int RunGame(const LaunchOptions& o) {
   rt.Reset();
   rt.RemoveSystem(&feed);
   rt.RemoveSystem(&render);
+  removePresentation();  // after the reset: sources hand their channels back on destruction
   PlayerPrefs::Close();
   Log::OpenFile("");
   window.reset();

@@ -20,8 +20,10 @@ class OffscreenOutput : public VideoOutput {
     width = _surface->w;
     height = _surface->h;
   }
-  void Present() override {}
+  // Drawing calls are batched; the surface holds the frame only once they have run.
+  void Present() override { SDL_RenderFlush(_renderer); }
   bool SavePng(const std::string& path, std::string* error) override {
+    SDL_RenderFlush(_renderer);
     if (IMG_SavePNG(_surface, path.c_str()) != 0) {
       if (error) *error = SDL_GetError();
       return false;

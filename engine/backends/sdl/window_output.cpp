@@ -15,6 +15,7 @@ class WindowOutput : public VideoOutput {
   }
   SDL_Renderer* renderer() override { return _renderer; }
   void OutputSize(int& width, int& height) override { SDL_GetRendererOutputSize(_renderer, &width, &height); }
+  void PointerSpaceSize(int& width, int& height) override { SDL_GetWindowSize(_window, &width, &height); }
   void Present() override { SDL_RenderPresent(_renderer); }
   bool SavePng(const std::string& path, std::string* error) override {
     int w = 0, h = 0;

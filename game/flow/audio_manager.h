@@ -1,0 +1,64 @@
+#pragma once
+// The game's one sound player: four sources (player effects, enemy effects, obstacle effects,
+// music) and a fixed set of clips, each played by its own operation. The first instance lives for
+// the whole run; a later one (the next scene's copy) removes itself when it wakes up, so the mute
+// state set on the home screen carries into the levels and back.
+#include "engine/core/behaviour.h"
+#include "engine/core/object.h"
+
+namespace bb {
+
+class AudioClip;
+class AudioSource;
+
+class AudioManager : public Behaviour {
+ public:
+  static inline Weak<AudioManager> instance;
+  static AudioManager* Instance() { return instance.get(); }
+
+  AudioSource* characterSound = nullptr;  // every one-shot effect but the block bump
+  AudioSource* enemySound = nullptr;      // only muted and unmuted with the others
+  AudioSource* obstacleSound = nullptr;   // the block bump
+  AudioSource* mainMusic = nullptr;
+
+  AudioClip* characterJumpSfx = nullptr;
+  AudioClip* characterStompSfx = nullptr;
+  AudioClip* characterDestroyBlockSfx = nullptr;
+  AudioClip* characterHitBlock = nullptr;
+  AudioClip* characterHitCoin = nullptr;
+  AudioClip* characterHitMushroom = nullptr;
+  AudioClip* characterGoDown = nullptr;
+  AudioClip* characterKill = nullptr;
+  AudioClip* outOfTime = nullptr;
+  AudioClip* finishLevel = nullptr;
+  AudioClip* characterShoot = nullptr;
+  AudioClip* characterStrongJump = nullptr;
+  AudioClip* mushRoomAppear = nullptr;
+  AudioClip* enemyShoot = nullptr;
+  AudioClip* mainMusicMfx = nullptr;
+  AudioClip* bonusMusicMfx = nullptr;
+
+  void Awake() override;
+
+  void PlayCharacterJump();
+  void PlayCharacterStomp();
+  void PlayCharacterDestroyBlock();
+  void PlayCharacterHitBlock();
+  void PlayCharacterHitCoin();
+  void PlayMushRoomAppear();
+  void PlayHitMushRoom();
+  void PlayCharacterGoDown();
+  void PlayCharacterKill();
+  void PlayFinishLevel();
+  void PlayCharacterShoot();
+  void PlayStrongJump();
+  void PlayEnemyShoot();
+  // Mutes the music, then plays the out-of-time sound (deaths and the timer running out).
+  void PlayOutOfTime();
+  void PlayMainMusic();
+  void PlayBonusMusic();
+  void OffSound();
+  void OnSound();
+};
+
+}  // namespace bb

@@ -1,0 +1,54 @@
+#include "game/level/open_game.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
+#include "engine/core/time.h"
+#include "engine/platform/preferences.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace bb {
+
+void OpenGame::Awake() {
+  if (levelText) levelText->text = "LEVEL " + std::to_string(PlayerPrefs::GetInt("CurrentLevel")) + " READY!!!";
+  StartCoroutine(Disable());
+}
+
+Routine OpenGame::Disable() {
+  co_await WaitForSeconds(2);
+  if (_top) {
+    Vector2 p = _top->anchoredPosition;
+    StartCoroutine(MoveObject(_top, p, p + Vector2(0, 500), _time));
+  }
+  if (_bottom) {
+    Vector2 p = _bottom->anchoredPosition;
+    StartCoroutine(MoveObject(_bottom, p, p - Vector2(0, 500), _time));
+  }
+  co_await WaitForSeconds(0.5f);
+  // Also ends the slides if they are still running.
+  gameObject->SetActive(false);
+}
+
+Routine OpenGame::MoveObject(RectTransform* thisTransform, Vector2 startPos, Vector2 endPos, float /*time*/) {
+  float i = 0;
+  const float rate = _time > 0 ? 1.0f / _time : 0;
+  while (i < 1) {
+    // A zero duration ends the slide in its first frame, even while time stands still.
+    i = rate > 0 ? i + Time::deltaTime * rate : 1;
+    thisTransform->anchoredPosition = Vector2::Lerp(startPos, endPos, i);
+    if (i >= 1) break;
+    co_await NextFrame{};
+  }
+}
+
+BB_REGISTER_TYPES {
+  TypeRegistry::Component<OpenGame>("OpenGame")
+      .Field("_top", &OpenGame::_top)
+      .Field("_bottom", &OpenGame::_bottom)
+      .Field("levelText", &OpenGame::levelText)
+      .Field("_time", &OpenGame::_time);
+}
+
+}  // namespace bb

@@ -18,6 +18,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/input/devices/input_devices.h"
 #include "engine/input/input.h"
 #include "engine/input/input_recorder.h"
 #include "engine/input/input_script.h"
@@ -179,6 +180,7 @@ int RunGame(const LaunchOptions& o) {
     } else {
       Log::Warning(error + "; running without sound");
     }
+    InputDevices::Install();  // keyboard, game controllers (starts SDL's controller subsystem), touch
   } else if (!o.screenshot.empty()) {
     std::string error;
     offscreen = CreateOffscreenOutput(kWindowWidth, kWindowHeight, &error);
@@ -246,6 +248,7 @@ int RunGame(const LaunchOptions& o) {
   if (o.printState) std::cout << RunReport::Collect().dump() << std::endl;
 
   if (windowHandler) SdlEvents::RemoveHandler(windowHandler);
+  InputDevices::Uninstall();  // closes the pads while SDL is still up
   render.SetOutput(nullptr);
   rt.Reset();
   rt.RemoveSystem(&feed);

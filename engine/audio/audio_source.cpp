@@ -24,8 +24,8 @@ void AudioSource::Play() {
   if (AudioDevice::current) AudioDevice::current->Play(*this);
 }
 
+// Ends the clip and any one-shots still sounding, as the common engines do.
 void AudioSource::Stop() {
-  if (!_playing) return;
   _playing = false;
   if (AudioDevice::current) AudioDevice::current->Stop(*this);
 }

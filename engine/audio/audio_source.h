@@ -33,7 +33,9 @@ class AudioSource : public Component {
   void OnDisable() override;
   void OnDestroy() override;
 
+  // Starts the clip from its beginning (restarts it when already playing).
   void Play();
+  // Ends the clip and the one-shots still sounding.
   void Stop();
   // Plays a clip once over whatever the source already plays, at volume x volumeScale; does not
   // change `clip` or isPlaying.

@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/texture_cache.h"
+#include "tests/engine/render/offscreen_fixture.h"
+
+namespace bb::test {
+namespace {
+
+using RenderTest = OffscreenTest;
+
+void ExpectColor(Color32 got, Color32 want, int tolerance = 1) {
+  EXPECT_NEAR(got.r, want.r, tolerance);
+  EXPECT_NEAR(got.g, want.g, tolerance);
+  EXPECT_NEAR(got.b, want.b, tolerance);
+}
+
+bool Drawn(const SpriteRenderer* r) {
+  auto& d = RenderSystem::Get().lastDrawn();
+  return std::find(d.begin(), d.end(), r) != d.end();
+}
+
+struct MirrorCase {
+  const char* name;
+  Vector3 scale;
+  bool flipX, flipY;
+  float turn;
+  Color32 topLeft, topRight, bottomLeft, bottomRight;
+};
+
+TEST_F(RenderTest, MirroringFlippingAndTurningMoveTheQuadrants) {
+  // quad.png: red top-left, green top-right, blue bottom-left, white bottom-right.
+  const MirrorCase cases[] = {
+      {"as drawn", {1, 1, 1}, false, false, 0, kRed, kGreen, kBlue, kWhite},
+      {"negative x scale", {-1, 1, 1}, false, false, 0, kGreen, kRed, kWhite, kBlue},
+      {"flipX", {1, 1, 1}, true, false, 0, kGreen, kRed, kWhite, kBlue},
+      {"flipX undoes a negative scale", {-1, 1, 1}, true, false, 0, kRed, kGreen, kBlue, kWhite},
+      {"negative y scale", {1, -1, 1}, false, false, 0, kBlue, kWhite, kRed, kGreen},
+      {"flipY", {1, 1, 1}, false, true, 0, kBlue, kWhite, kRed, kGreen},
+      {"quarter turn anticlockwise", {1, 1, 1}, false, false, 90, kGreen, kWhite, kRed, kBlue},
+      {"half turn", {1, 1, 1}, false, false, 180, kWhite, kBlue, kGreen, kRed},
+      {"mirrored and turned", {-1, 1, 1}, false, false, 90, kRed, kBlue, kGreen, kWhite},
+  };
+  MakeCamera();
+  SpriteRenderer* r = MakeSprite("Quad", "Sprites/Test/quad", {0.5f, 0.5f, 0});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    r->transform->SetLocalScale(c.scale);
+    r->transform->SetLocalEulerAngles({0, 0, c.turn});
+    r->flipX = c.flipX;
+    r->flipY = c.flipY;
+    RenderSystem::Get().Draw();
+    // The sprite covers view pixels 160..175 x 74..89; sample each quadrant's middle.
+    ExpectColor(Pixel(164, 78), c.topLeft);
+    ExpectColor(Pixel(172, 78), c.topRight);
+    ExpectColor(Pixel(164, 86), c.bottomLeft);
+    ExpectColor(Pixel(172, 86), c.bottomRight);
+    ExpectColor(Pixel(158, 82), kBlack);  // nothing spills outside
+  }
+}
+
+TEST_F(RenderTest, MirroringKeepsThePivotInPlace) {
+  MakeCamera();
+  // A pivot at the left edge: mirroring swings the picture to the other side of the position.
+  SpriteRenderer* r = MakeSprite("Quad", "Sprites/Test/quad", {0, 0, 0});
+  Sprite pivoted = *r->sprite;
+  pivoted.pivot = {0, 0};
+  r->sprite = &pivoted;
+  RenderSystem::Get().Draw();
+  ExpectColor(Pixel(164, 78), kRed);  // right of and above the position
+  ExpectColor(Pixel(156, 78), kBlack);
+  r->transform->SetLocalScale({-1, 1, 1});
+  RenderSystem::Get().Draw();
+  ExpectColor(Pixel(164, 78), kBlack);
+  ExpectColor(Pixel(156, 78), kRed);  // mirrored: the left edge now lies at the position, on the right
+  ExpectColor(Pixel(148, 78), kGreen);
+  EXPECT_FLOAT_EQ(r->bounds().center.x, -0.5f);
+}
+
+TEST_F(RenderTest, HigherSortingOrderDrawsOnTopAndTiesGoToTheLaterCreated) {
+  MakeCamera();
+  SpriteRenderer* a = MakeSprite("A", "Sprites/Test/white", {0.5f, 0.5f, 0});
+  SpriteRenderer* b = MakeSprite("B", "Sprites/Test/white", {0.5f, 0.5f, 0});
+  SpriteRenderer* c = MakeSprite("C", "Sprites/Test/white", {0.5f, 0.5f, 0}, -1);
+  a->color = Color::red();
+  b->color = Color::green();
+  c->color = Color::blue();
+  RenderSystem::Get().Draw();
+  ExpectColor(Pixel(168, 82), kGreen);
+  EXPECT_EQ(RenderSystem::Get().lastDrawn(), (std::vector<SpriteRenderer*>{c, a, b}));
+  a->sortingOrder = 5;
+  RenderSystem::Get().Draw();
+  ExpectColor(Pixel(168, 82), kRed);
+  // Depth plays no part: only the sorting order and creation order do.
+  b->transform->SetPosition({0.5f, 0.5f, -5});
+  c->sortingOrder = 9;
+  RenderSystem::Get().Draw();
+  ExpectColor(Pixel(168, 82), kBlue);
+}
+
+TEST_F(RenderTest, ColourAndAlphaTintMultiplyAndBlend) {
+  MakeCamera();
+  SpriteRenderer* under = MakeSprite("Under", "Sprites/Test/white", {0.5f, 0.5f, 0});
+  SpriteRenderer* over = MakeSprite("Over", "Sprites/Test/white", {0.5f, 0.5f, 0}, 1);
+  under->color = {1, 0, 0, 1};
+  over->color = {0, 0, 1, 0.5f};
+  RenderSystem::Get().Draw();
+  ExpectColor(Pixel(168, 82), {128, 0, 128, 255}, 2);
+  over->color = {0, 0, 0, 0};  // fully transparent: nothing of it shows
+  under->color = {0.5f, 1, 0.25f, 1};
+  RenderSystem::Get().Draw();
+  ExpectColor(Pixel(168, 82), {128, 255, 64, 255}, 2);
+}
+
+TEST_F(RenderTest, OnlyWhatMeetsTheViewIsDrawn) {
+  struct Case {
+    Vector3 at;
+    bool drawn;
+  };
+  // The view spans x -10..10 and y -5.625..5.625; tiles are one unit wide around their position.
+  const Case cases[] = {
+      {{0, 0, 0}, true},       {{9.6f, 0, 0}, true},  {{10.6f, 0, 0}, false}, {{-10.4f, 0, 0}, true},
+      {{-10.6f, 0, 0}, false}, {{0, 6, 0}, true},     {{0, 6.2f, 0}, false},  {{0, -6.2f, 0}, false},
+      {{40, 0, 0}, false},     {{-300, 2, 0}, false},
+  };
+  Camera* cam = MakeCamera();
+  std::vector<SpriteRenderer*> tiles;
+  for (const auto& c : cases) tiles.push_back(MakeSprite("Tile", "Sprites/Test/white", c.at));
+  SpriteRenderer* hidden = MakeSprite("Hidden", "Sprites/Test/white", {1, 1, 0});
+  hidden->gameObject->SetActive(false);
+  SpriteRenderer* off = MakeSprite("Off", "Sprites/Test/white", {2, 1, 0});
+  off->SetEnabled(false);
+  SpriteRenderer* empty = MakeSprite("Empty", "Sprites/Test/white", {3, 1, 0});
+  empty->sprite = nullptr;
+  RenderSystem::Get().Draw();
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    SCOPED_TRACE("tile at x=" + std::to_string(cases[i].at.x) + " y=" + std::to_string(cases[i].at.y));
+    EXPECT_EQ(Drawn(tiles[i]), cases[i].drawn);
+  }
+  EXPECT_FALSE(Drawn(hidden));
+  EXPECT_FALSE(Drawn(off));
+  EXPECT_FALSE(Drawn(empty));
+  EXPECT_EQ(RenderSystem::Get().stats().spritesDrawn, 4);
+
+  // Following the camera: what was out comes in and the rest goes.
+  cam->transform->SetPosition({40, 0, -10});
+  RenderSystem::Get().Draw();
+  EXPECT_EQ(RenderSystem::Get().lastDrawn(), (std::vector<SpriteRenderer*>{tiles[8]}));
+  hidden->gameObject->SetActive(true);
+  off->SetEnabled(true);
+  cam->transform->SetPosition({0, 0, -10});
+  RenderSystem::Get().Draw();
+  EXPECT_TRUE(Drawn(hidden));
+  EXPECT_TRUE(Drawn(off));
+  Runtime::Get().DestroyImmediate(tiles[0]->gameObject);
+  RenderSystem::Get().Draw();
+  EXPECT_EQ(RenderSystem::Get().stats().spritesDrawn, 5);
+}
+
+TEST_F(RenderTest, ChildrenFollowTheirParentsTransform) {
+  MakeCamera();
+  GameObject* parent = GameObject::Create("Parent");
+  SpriteRenderer* child = MakeSprite("Child", "Sprites/Test/quad", {0.5f, 0.5f, 0});
+  child->transform->SetParent(parent->transform);
+  parent->transform->SetPosition({50, 0, 0});
+  RenderSystem::Get().Draw();
+  EXPECT_FALSE(Drawn(child));
+  parent->transform->SetPosition({-1, 0, 0});
+  parent->transform->SetLocalScale({-1, 1, 1});
+  RenderSystem::Get().Draw();
+  EXPECT_TRUE(Drawn(child));
+  // The child sits at -1.5 now, mirrored: green on the left.
+  ExpectColor(WorldPixel(-1.75f, 0.75f), kGreen);
+  ExpectColor(WorldPixel(-1.25f, 0.75f), kRed);
+}
+
+TEST_F(RenderTest, MovedRenderersAreDrawnWhereTheyAreNow) {
+  MakeCamera();
+  SpriteRenderer* r = MakeSprite("Mover", "Sprites/Test/white", {0.5f, 0.5f, 0});
+  RenderSystem::Get().Draw();
+  ExpectColor(Pixel(168, 82), kWhite);
+  r->transform->SetPosition({-3.5f, 0.5f, 0});
+  RenderSystem::Get().Draw();
+  ExpectColor(Pixel(168, 82), kBlack);
+  ExpectColor(WorldPixel(-3.5f, 0.5f), kWhite);
+  r->transform->SetPosition({30, 0, 0});
+  RenderSystem::Get().Draw();
+  EXPECT_FALSE(Drawn(r));
+  // Something that keeps moving is followed wherever it goes.
+  for (int i = 0; i < 10; ++i) {
+    r->transform->SetPosition({30.f - float(i) * 3, 0, 0});
+    RenderSystem::Get().Draw();
+    EXPECT_EQ(Drawn(r), 30.f - float(i) * 3 < 10.5f) << "frame " << i;
+  }
+  // A sprite swapped for a bigger one grows into the view.
+  r->transform->SetPosition({10.6f, 0, 0});
+  RenderSystem::Get().Draw();
+  EXPECT_FALSE(Drawn(r));
+  r->transform->SetLocalScale({4, 4, 1});
+  RenderSystem::Get().Draw();
+  EXPECT_TRUE(Drawn(r));
+}
+
+TEST_F(RenderTest, AFarRendererTeleportedIntoViewShowsUpWithinAFewFrames) {
+  MakeCamera();
+  // A big level: thousands of renderers that never move, far to the right.
+  for (int i = 0; i < 3000; ++i) MakeSprite("Tile", "Sprites/Test/white", {100.f + float(i % 500), float(i / 500), 0});
+  SpriteRenderer* far = MakeSprite("Far", "Sprites/Test/white", {400, 40, 0});
+  for (int i = 0; i < 5; ++i) RenderSystem::Get().Draw();
+  far->transform->SetPosition({0.5f, 0.5f, 0});
+  int frames = 0;
+  while (!Drawn(far) && frames < 100) {
+    RenderSystem::Get().Draw();
+    ++frames;
+  }
+  EXPECT_TRUE(Drawn(far));
+  // The sweep covers 3001 renderers at 256 a frame.
+  EXPECT_LE(frames, 13);
+}
+
+TEST_F(RenderTest, CullingLooksAtWhatIsNearTheViewNotAtTheWholeLevel) {
+  Camera* cam = MakeCamera();
+  for (int i = 0; i < 20; ++i) MakeSprite("Near", "Sprites/Test/white", {float(i) - 9.5f, -5, 0});
+  for (int i = 0; i < 20000; ++i) MakeSprite("Far", "Sprites/Test/white", {50.f + float(i % 2000), float(i / 2000), 0});
+  for (int i = 0; i < 3; ++i) RenderSystem::Get().Draw();
+  EXPECT_EQ(RenderSystem::Get().stats().spritesDrawn, 20);
+  // The near tiles, plus the fixed sweep of far ones.
+  EXPECT_LE(RenderSystem::Get().stats().spritesConsidered, 20 + 256);
+  cam->transform->SetPosition({1000, 4.5f, -10});
+  RenderSystem::Get().Draw();
+  RenderSystem::Get().Draw();
+  EXPECT_EQ(RenderSystem::Get().stats().spritesDrawn, 21 * 10);
+  // The cells around the view (8-unit cells, a 4-unit margin) hold at most 48 columns of 10.
+  EXPECT_LE(RenderSystem::Get().stats().spritesConsidered, 48 * 10 + 256);
+}
+
+TEST_F(RenderTest, TheViewIsScaledIntoTheLetterboxOfTheOutput) {
+  Open(1366, 768);  // 4x, the view at (43, 24), bars around
+  MakeCamera({0, 0, -10}, {0, 0, 1, 1});
+  MakeSprite("Quad", "Sprites/Test/quad", {0.5f, 0.5f, 0});
+  RenderSystem::Get().Draw();
+  ExpectColor(Pixel(10, 300), kBlack);    // left bar
+  ExpectColor(Pixel(600, 10), kBlack);    // top bar
+  ExpectColor(Pixel(43, 24), kBlue);      // the view's top-left pixel: background
+  ExpectColor(Pixel(1322, 743), kBlue);   // its bottom-right
+  ExpectColor(Pixel(1323, 744), kBlack);
+  // View pixel (160, 74) is the quad's top-left: output 43 + 640 .. +3, 24 + 296 .. +3.
+  for (int dx : {0, 3})
+    for (int dy : {0, 3}) ExpectColor(Pixel(43 + 640 + dx, 24 + 296 + dy), kRed);
+  ExpectColor(Pixel(43 + 640 - 1, 24 + 296), kBlue);
+}
+
+TEST_F(RenderTest, WithoutACameraTheTargetIsClearedToTheClearColour) {
+  MakeSprite("Quad", "Sprites/Test/quad", {0.5f, 0.5f, 0});
+  RenderSystem::Get().Draw();
+  Color32 want = Color32::From(RenderSystem::Get().clearColor);
+  ExpectColor(Pixel(164, 78), want);
+  EXPECT_TRUE(RenderSystem::Get().lastDrawn().empty());
+}
+
+TEST_F(RenderTest, OneTexturePerPictureAndNewOnesForANewOutput) {
+  MakeCamera();
+  MakeSprite("A", "Sprites/Test/frames#0", {-2, 0, 0});
+  MakeSprite("B", "Sprites/Test/frames#2", {2, 0, 0});
+  MakeSprite("C", "Sprites/Test/white", {0, 2, 0});
+  RenderSystem::Get().Draw();
+  EXPECT_EQ(RenderSystem::Get().textures().size(), 2u);
+  ExpectColor(WorldPixel(-2, 0), kRed);
+  ExpectColor(WorldPixel(2, 0), kBlue);
+  Open(640, 360);
+  EXPECT_EQ(RenderSystem::Get().textures().size(), 0u);
+  RenderSystem::Get().Draw();
+  EXPECT_EQ(RenderSystem::Get().textures().size(), 2u);
+  ExpectColor(Pixel(2 * 160 + 2 * 32, 2 * 90), kBlue);
+}
+
+TEST_F(RenderTest, DebugLinesAreKeptOnlyWhileTheDebugViewIsOnAndLastOneFrame) {
+  MakeCamera();
+  DebugDraw::Line({0, 0, 0}, {5, 0, 0}, Color::red());
+  EXPECT_TRUE(DebugDraw::lines().empty());
+  int sourceRuns = 0;
+  int source = DebugDraw::AddSource([&] {
+    ++sourceRuns;
+    DebugDraw::Box({{-4, 2, 0}, {1, 1, 0}}, Color::green());
+  });
+  RenderSystem::Get().EndFrame();
+  EXPECT_EQ(sourceRuns, 0);
+
+  RenderSystem::Get().debugView = true;
+  DebugDraw::Ray({0, -0.5f, 0}, {5, 0, 0}, Color::red());
+  EXPECT_EQ(DebugDraw::lines().size(), 1u);
+  RenderSystem::Get().EndFrame();
+  EXPECT_EQ(sourceRuns, 1);
+  EXPECT_EQ(RenderSystem::Get().stats().debugLinesDrawn, 5);
+  ExpectColor(WorldPixel(2, -0.5f), kRed);
+  ExpectColor(WorldPixel(-5, 2.5f), kGreen);  // the box's left side
+  EXPECT_TRUE(DebugDraw::lines().empty());     // cleared once drawn
+
+  DebugDraw::RemoveSource(source);
+  RenderSystem::Get().EndFrame();
+  EXPECT_EQ(sourceRuns, 1);
+  ExpectColor(WorldPixel(2, -0.5f), kBlack);
+}
+
+TEST_F(RenderTest, RenderersOfTemplatesAreNotDrawn) {
+  MakeCamera();
+  json j = json::parse(R"({"name": "T", "position": [0.5, 0.5, 0],
+      "components": [{"type": "SpriteRenderer", "sprite": "Sprites/Test/white"}]})");
+  LoadContext ctx("inline");
+  ObjectTree tree = ObjectReader::ReadTree(j, ctx);
+  ObjectReader::ResolveRefs(tree, ctx);
+  size_t before = RenderSystem::Get().registeredCount();
+  RenderSystem::Get().Draw();
+  EXPECT_EQ(RenderSystem::Get().registeredCount(), before);
+  ExpectColor(Pixel(168, 82), kBlack);
+  // Once in the scene it is.
+  GameObject* go = Runtime::Get().Adopt(std::move(tree));
+  RenderSystem::Get().Draw();
+  EXPECT_TRUE(Drawn(go->GetComponent<SpriteRenderer>()));
+  ExpectColor(Pixel(168, 82), kWhite);
+}
+
+}  // namespace
+}  // namespace bb::test

@@ -1,0 +1,46 @@
+#pragma once
+// The shape of an object for the 2D physics world: queries see every enabled collider on the
+// asked layers, triggers included; trigger events need a trigger and a Rigidbody2D on either side.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace bb {
+
+class Rigidbody2D;
+
+// A collider's shape in its object's local space, before the transform is applied.
+struct ShapeDesc2D {
+  enum class Kind { Box, Circle, Polygon } kind = Kind::Box;
+  Vector2 offset;
+  Vector2 size;                               // boxes
+  float radius = 0;                           // circles
+  const std::vector<Vector2>* points = nullptr;  // polygons, around the offset
+};
+
+class Collider2D : public Component {
+ public:
+  Collider2D();
+
+  Vector2 offset;
+  bool isTrigger = false;
+
+  virtual ShapeDesc2D shape() const = 0;
+
+  // World-space box around the shape at the transform as it is now.
+  Bounds bounds() const;
+  // The nearest enabled body on this object or above it; null for a static collider.
+  Rigidbody2D* attachedRigidbody() const;
+  bool OverlapPoint(Vector2 point) const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // Physics world bookkeeping.
+  int _slot = -1;
+  uint64_t _serial = 0;  // creation order, which keeps event order deterministic
+};
+
+}  // namespace bb

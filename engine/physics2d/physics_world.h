@@ -1,0 +1,192 @@
+#pragma once
+// Internal to engine/physics2d: the world every collider and body registers with. It keeps one
+// Box2D broadphase tree of world-space pieces for queries and trigger pairs, and hands the free
+// (dynamic) bodies to a small Box2D simulation (free_bodies.h). Public code goes through
+// Physics2D, Collider2D and Rigidbody2D.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <box2d/box2d.h>
+
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/physics2d/collider_geometry.h"
+#include "engine/physics2d/raycast_hit2d.h"
+
+namespace bb {
+class Behaviour;
+class Collider2D;
+class Rigidbody2D;
+}  // namespace bb
+
+namespace bb::physics {
+
+class FreeBodies;
+
+// One transform of the chain a collider's pieces were built from, as it was then.
+struct ChainEntry {
+  const Transform* transform;  // compared, never followed
+  Vector3 position, euler, scale;
+};
+
+// The behaviours of one object, kept between events; rebuilt when the object's component list
+// has changed (by count or by its last entry).
+struct Listeners {
+  const GameObject* object = nullptr;
+  size_t count = 0;
+  const Component* last = nullptr;
+  std::vector<Behaviour*> behaviours;
+  const std::vector<Behaviour*>& Of(const GameObject* go);
+};
+
+struct ColliderRecord {
+  Collider2D* collider = nullptr;  // null: a free slot
+  uint64_t serial = 0;
+  std::vector<Piece> pieces;
+  std::vector<ChainEntry> chain;
+  ShapeDesc2D builtShape;
+  std::vector<Vector2> builtPoints;
+  Rigidbody2D* body = nullptr;  // the attached body
+  bool pending = true;          // enabled, not yet placed
+  int trackedPos = -1;          // index in the tracked list
+  int group = -1, groupPos = -1;
+  int hotSteps = 0;
+  bool moved = false;           // since the last fixed step
+  int pairCount = 0;
+  uint32_t version = 0;         // bumped whenever the pieces change
+  Listeners ownListeners, bodyListeners;
+};
+
+// Colliders whose nearest behaviour-carrying object (the code that could move them) is `mover`.
+struct Group {
+  Weak<Transform> mover;
+  const Transform* key = nullptr;  // the mover's address when the group was made
+  std::vector<ChainEntry> chain;
+  std::vector<int> members;
+  bool live = false;
+};
+
+// What a query needs first about a tree entry, kept small and in one array by proxy id: most
+// entries a ray or box visits are rejected on this alone, without touching the collider.
+struct Leaf {
+  b2AABB box;  // exact bounds of the piece; for an axis-aligned box, the shape itself
+  uint64_t serial = 0;
+  const GameObject* object = nullptr;  // for the layer, read at query time
+  int slot = -1;
+  uint32_t piece = 0;
+  bool isBox = false;
+};
+
+struct TriggerPair {
+  Collider2D* a;  // the earlier created
+  Collider2D* b;
+  int slotA, slotB;
+  uint64_t generation;
+  int64_t seenStep;
+};
+
+class PhysicsWorld : public EngineSystem {
+ public:
+  static PhysicsWorld& Get();
+
+  static constexpr float kTouch = 0.01f;   // colliders this close overlap for trigger events
+  static constexpr int kHotSteps = 50;     // a collider seen moving is re-read before queries for 1 s
+  static constexpr size_t kSmallGroup = 32;
+
+  void AddCollider(Collider2D* c);
+  void RemoveCollider(Collider2D* c);
+  void AddBody(Rigidbody2D* rb);
+  void RemoveBody(Rigidbody2D* rb);
+
+  RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, uint32_t mask);
+  void Overlap(Vector2 centre, float radius, uint32_t mask, std::vector<Collider2D*>* all, Collider2D** first);
+
+  void SyncSubtree(Transform* root);
+  void SyncAll();
+  void SyncForQuery();
+  void LayerMatrixChanged();
+
+  // Free-body state for Rigidbody2D.
+  Vector2 BodyVelocity(const Rigidbody2D* rb) const;
+  void SetBodyVelocity(Rigidbody2D* rb, Vector2 v);
+  float BodyAngularVelocity(const Rigidbody2D* rb) const;
+  void SetBodyAngularVelocity(Rigidbody2D* rb, float degPerSec);
+  void AddBodyForce(Rigidbody2D* rb, Vector2 force, bool impulse);
+
+  void BeginFrame() override;
+  void FixedStep() override;
+  void SceneUnloaded() override;
+
+  // Read by the free-body simulation.
+  const std::vector<ColliderRecord>& records() const { return _records; }
+  const std::vector<Rigidbody2D*>& bodies() const { return _bodies; }
+  const std::vector<int>& tracked() const { return _tracked; }
+  template <class F>
+  void QueryPieces(const b2AABB& box, F&& fn) const;
+  bool SyncRecord(int slot);
+
+  size_t colliderCount() const { return _records.size() - _freeSlots.size(); }
+  size_t pairCount() const { return _pairs.size(); }
+
+ private:
+  PhysicsWorld();
+
+  int AllocSlot();
+  void FlushPending();
+  void Classify(int slot);
+  void Declassify(int slot);
+  void Track(int slot);
+  void Untrack(int slot);
+  void JoinGroup(int slot, Transform* mover);
+  void LeaveGroup(int slot);
+  void Rebuild(int slot, const ShapeDesc2D& desc);
+  void DropPieces(ColliderRecord& rec);
+  void MarkHot(int slot);
+  void SyncGroups();
+  void CoolDown();
+  void RegroupMembers(int group);
+  void Reclassify(Transform* root);
+
+  void TriggerPass();
+  ColliderRecord* RecordOf(int slot, const Collider2D* c);
+  void SendAbout(int slot, Collider2D* self, int kind, Collider2D* other);
+  std::vector<TriggerPair> TakePairsOf(int slot);
+  void DeliverExits(Collider2D* removed, std::vector<TriggerPair>& ended);
+
+  void SetLeaf(int proxy, int slot, size_t piece);
+
+  b2DynamicTree _tree;
+  std::vector<Leaf> _leaves;  // by proxy id
+  b2AABB _extent{};
+  bool _hasExtent = false;
+  std::vector<ColliderRecord> _records;
+  std::vector<int> _freeSlots;
+  std::vector<int> _pending;
+  std::vector<int> _tracked;
+  std::vector<Group> _groups;
+  std::vector<int> _freeGroups;
+  std::unordered_map<const Transform*, int> _groupOf;
+  std::vector<Rigidbody2D*> _bodies;
+  std::unordered_map<uint64_t, TriggerPair> _pairs;
+  uint64_t _nextGeneration = 1;
+  int64_t _step = 0;
+  std::unique_ptr<FreeBodies> _free;
+};
+
+template <class F>
+void PhysicsWorld::QueryPieces(const b2AABB& box, F&& fn) const {
+  struct Cb {
+    const PhysicsWorld* w;
+    F* fn;
+    bool QueryCallback(int32 proxy) {
+      const Leaf& leaf = w->_leaves[static_cast<size_t>(proxy)];
+      (*fn)(leaf.slot, static_cast<size_t>(leaf.piece));
+      return true;
+    }
+  } cb{this, &fn};
+  _tree.Query(&cb, box);
+}
+
+}  // namespace bb::physics

@@ -1,0 +1,169 @@
+// Ray and overlap queries against the broadphase tree.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/physics2d/collider2d.h"
+#include "engine/physics2d/physics_world.h"
+
+namespace bb::physics {
+namespace {
+
+bool OnMask(const GameObject* go, uint32_t mask) {
+  int layer = go->layer;
+  return layer >= 0 && layer < 32 && ((mask >> layer) & 1u);
+}
+
+bool BoxContains(const b2AABB& b, b2Vec2 p) {
+  return p.x >= b.lowerBound.x && p.x <= b.upperBound.x && p.y >= b.lowerBound.y && p.y <= b.upperBound.y;
+}
+
+// Entering hit of the segment p + t d (t in 0..1) on an axis-aligned box, from outside.
+bool RayBox(const b2AABB& b, b2Vec2 p, b2Vec2 d, float* fraction, b2Vec2* normal) {
+  float tmin = 0, tmax = 1;
+  b2Vec2 n(0, 0);
+  const float lo[2] = {b.lowerBound.x, b.lowerBound.y}, hi[2] = {b.upperBound.x, b.upperBound.y};
+  const float o[2] = {p.x, p.y}, v[2] = {d.x, d.y};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (v[axis] == 0) {
+      if (o[axis] < lo[axis] || o[axis] > hi[axis]) return false;
+      continue;
+    }
+    float inv = 1.f / v[axis];
+    float t1 = (lo[axis] - o[axis]) * inv, t2 = (hi[axis] - o[axis]) * inv;
+    float sign = -1;
+    if (t1 > t2) {
+      std::swap(t1, t2);
+      sign = 1;
+    }
+    if (t1 > tmin) {
+      tmin = t1;
+      n = axis == 0 ? b2Vec2(sign, 0) : b2Vec2(0, sign);
+    }
+    tmax = std::min(tmax, t2);
+    if (tmin > tmax) return false;
+  }
+  if (n.x == 0 && n.y == 0) return false;  // started inside: the caller's case
+  *fraction = tmin;
+  *normal = n;
+  return true;
+}
+
+// How far a ray needs to go to leave everything there is: long rays lose precision in Box2D's
+// fractions, and an unbounded one would overflow.
+float ReachWithin(const b2AABB& extent, b2Vec2 origin) {
+  float far = 0;
+  for (b2Vec2 corner : {extent.lowerBound, extent.upperBound, b2Vec2(extent.lowerBound.x, extent.upperBound.y),
+                        b2Vec2(extent.upperBound.x, extent.lowerBound.y)})
+    far = std::max(far, b2Distance(origin, corner));
+  return far + 1.f;
+}
+
+}  // namespace
+
+RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance, uint32_t mask) {
+  SyncForQuery();
+  RaycastHit2D hit;
+  if (!_hasExtent || mask == 0) return hit;
+  float dirLength = direction.magnitude();
+  Vector2 unit = dirLength > 0 && std::isfinite(dirLength) ? direction / dirLength : Vector2{};
+  if (!(distance >= 0)) distance = 0;  // negative or NaN: only the start point counts
+  b2Vec2 p1(origin.x, origin.y);
+  float length = dirLength > 0 ? std::min(distance, ReachWithin(_extent, p1)) : 0.f;
+  b2RayCastInput input;
+  input.p1 = p1;
+  input.p2 = p1 + length * b2Vec2(unit.x, unit.y);
+  input.maxFraction = 1;
+  const b2Vec2 delta = input.p2 - input.p1;
+
+  struct Best {
+    float fraction = 2;
+    uint64_t serial = 0;
+    int slot = -1;
+    b2Vec2 normal{0, 0};
+  } best;
+  auto consider = [&](int proxy) {
+    const Leaf& leaf = _leaves[static_cast<size_t>(proxy)];
+    float f;
+    b2Vec2 n;
+    if (leaf.isBox ? BoxContains(leaf.box, p1)
+                   : PieceContains(_records[static_cast<size_t>(leaf.slot)].pieces[leaf.piece], p1)) {
+      f = 0;
+      n = b2Vec2(-unit.x, -unit.y);
+    } else if (length <= 0) {
+      return;
+    } else if (leaf.isBox) {
+      if (!RayBox(leaf.box, p1, delta, &f, &n)) return;
+    } else {
+      b2RayCastOutput out;
+      if (!PieceRayCast(_records[static_cast<size_t>(leaf.slot)].pieces[leaf.piece], input, &out)) return;
+      f = out.fraction;
+      n = out.normal;
+    }
+    if (f > best.fraction || (f == best.fraction && leaf.serial >= best.serial)) return;
+    if (!OnMask(leaf.object, mask)) return;  // the layer last: most candidates miss anyway
+    best = {f, leaf.serial, leaf.slot, n};
+  };
+
+  if (length > 0) {
+    struct Cb {
+      decltype(consider)* fn;
+      Best* best;
+      float RayCastCallback(const b2RayCastInput&, int32 proxy) {
+        (*fn)(proxy);
+        // Clips the rest of the walk to the nearest hit so far; 0 (start inside) ends it.
+        return best->slot >= 0 ? best->fraction : -1.f;
+      }
+    } cb{&consider, &best};
+    _tree.RayCast(&cb, input);
+  } else {
+    b2AABB box;
+    box.lowerBound = p1;
+    box.upperBound = p1;
+    struct Cb {
+      decltype(consider)* fn;
+      bool QueryCallback(int32 proxy) {
+        (*fn)(proxy);
+        return true;
+      }
+    } cb{&consider};
+    _tree.Query(&cb, box);
+  }
+  if (best.slot < 0) return hit;
+  hit.collider = _records[static_cast<size_t>(best.slot)].collider;
+  hit.distance = best.fraction * length;
+  hit.point = best.fraction == 0 ? origin : origin + unit * hit.distance;
+  hit.normal = {best.normal.x, best.normal.y};
+  hit.fraction = distance > 0 && std::isfinite(distance) ? hit.distance / distance : 0.f;
+  return hit;
+}
+
+void PhysicsWorld::Overlap(Vector2 centre, float radius, uint32_t mask, std::vector<Collider2D*>* all,
+                           Collider2D** first) {
+  SyncForQuery();
+  if (first) *first = nullptr;
+  if (!_hasExtent || mask == 0) return;
+  if (!(radius >= 0)) radius = 0;
+  constexpr float kSlack = 1e-6f;
+  b2Vec2 c(centre.x, centre.y);
+  b2AABB box;
+  box.lowerBound = c - b2Vec2(radius + kSlack, radius + kSlack);
+  box.upperBound = c + b2Vec2(radius + kSlack, radius + kSlack);
+  const ColliderRecord* best = nullptr;
+  std::vector<const ColliderRecord*> found;
+  QueryPieces(box, [&](int slot, size_t pieceIndex) {
+    const ColliderRecord& rec = _records[static_cast<size_t>(slot)];
+    if (!OnMask(rec.collider->gameObject, mask)) return;
+    if (PointDistance(rec.pieces[pieceIndex], c) > radius + kSlack) return;
+    if (!best || rec.serial < best->serial) best = &rec;
+    if (all) found.push_back(&rec);
+  });
+  if (first && best) *first = best->collider;
+  if (all) {
+    std::sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->serial < b->serial; });
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    for (auto* rec : found) all->push_back(rec->collider);
+  }
+}
+
+}  // namespace bb::physics

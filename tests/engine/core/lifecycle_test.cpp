@@ -62,6 +62,7 @@ struct StepCase {
   int frames;
   int expectedSteps;
 };
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.frameTime << "s x" << c.frames << " at scale " << c.timeScale; }
 
 class FixedStepCount : public LifecycleTest, public ::testing::WithParamInterface<StepCase> {};
 

@@ -149,6 +149,7 @@ struct BadCase {
   const char* path;
   const char* fragment;
 };
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.path; }
 
 class BadTemplate : public TemplateTest, public ::testing::WithParamInterface<BadCase> {};
 

@@ -35,6 +35,7 @@ struct FailCase {
   int status;
   const char* fragment;
 };
+void PrintTo(const FailCase& c, std::ostream* os) { *os << c.fragment; }
 
 class HeadlessRunFails : public ::testing::TestWithParam<FailCase> {};
 

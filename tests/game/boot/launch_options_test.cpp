@@ -41,6 +41,7 @@ struct BadArgs {
   std::vector<std::string> args;
   const char* fragment;
 };
+void PrintTo(const BadArgs& c, std::ostream* os) { *os << c.fragment; }
 
 class LaunchOptionsBad : public ::testing::TestWithParam<BadArgs> {};
 

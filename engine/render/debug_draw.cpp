@@ -7,10 +7,6 @@
 
 namespace bb {
 namespace {
-std::vector<DebugLine>& Lines() {
-  static std::vector<DebugLine> lines;
-  return lines;
-}
 struct SourceEntry {
   int handle;
   DebugDraw::Source source;
@@ -26,7 +22,8 @@ bool DebugDraw::enabled() { return RenderSystem::Get().debugView; }
 
 void DebugDraw::Line(Vector3 from, Vector3 to, Color color) {
   if (!enabled()) return;
-  Lines().push_back({from, to, color});
+  DebugLines::enabled = true;  // the view may have been switched on during this frame
+  DebugLines::Add(from, to, color);
 }
 
 void DebugDraw::Ray(Vector3 origin, Vector3 direction, Color color) { Line(origin, origin + direction, color); }
@@ -58,7 +55,7 @@ void DebugDraw::CollectSources() {
   for (auto& e : copy) e.source();
 }
 
-const std::vector<DebugLine>& DebugDraw::lines() { return Lines(); }
-void DebugDraw::Clear() { Lines().clear(); }
+const std::vector<DebugLine>& DebugDraw::lines() { return DebugLines::lines(); }
+void DebugDraw::Clear() { DebugLines::Clear(); }
 
 }  // namespace bb

@@ -1,17 +1,16 @@
 #pragma once
-// Lines for the debug view (F3): ray casts, collider outlines. Recorded only while the debug view
-// is on, kept until the next drawn frame and then cleared, so callers may record freely.
+// Lines for the debug view (F3): ray casts, collider outlines, whatever code wants to see. They go
+// to the engine's one store of debug lines (engine/physics2d/debug_lines.h, where the ray casts
+// record theirs) and are kept only while the debug view is on: a line drawn in a frame lasts that
+// frame; one drawn in a fixed step lasts until the next fixed step, so frames without a step
+// still show the latest rays.
 #include <functional>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/physics2d/debug_lines.h"
 
 namespace bb {
-
-struct DebugLine {
-  Vector3 from, to;
-  Color color;
-};
 
 class DebugDraw {
  public:
@@ -23,13 +22,13 @@ class DebugDraw {
   // The outline of an axis-aligned box.
   static void Box(const Bounds& box, Color color = Color::green());
 
-  // Something that adds its lines each drawn frame while the debug view is on (the physics
-  // world's collider outlines). Returns a handle for RemoveSource.
+  // Something that adds its lines each drawn frame while the debug view is on. Returns a handle
+  // for RemoveSource.
   using Source = std::function<void()>;
   static int AddSource(Source source);
   static void RemoveSource(int handle);
 
-  // The render system's side: run the sources, read the lines, clear them.
+  // The render system's side.
   static void CollectSources();
   static const std::vector<DebugLine>& lines();
   static void Clear();

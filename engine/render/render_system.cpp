@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
+#include "engine/render/collider_outlines.h"
 #include "engine/render/debug_draw.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/screen.h"
@@ -103,13 +104,17 @@ void RenderSystem::SetOutput(VideoOutput* output) {
   }
 }
 
+void RenderSystem::BeginFrame() {
+  // The line store records only while the view is on; last frame's own lines go now (those of
+  // fixed steps stay until the next step, which the physics world sees to).
+  DebugLines::enabled = debugView;
+  DebugLines::FrameBegan();
+}
+
 void RenderSystem::EndFrame() {
-  if (_output) {
-    Draw();
-    _output->Present();
-  }
-  // Lines live for one frame whether or not anything drew them.
-  DebugDraw::Clear();
+  if (!_output) return;
+  Draw();
+  _output->Present();
 }
 
 void RenderSystem::DrawWorld(SDL_Texture* target) {
@@ -138,8 +143,14 @@ void RenderSystem::DrawWorld(SDL_Texture* target) {
     auto toView = [&](Vector3 p) {
       return Vector2{(p.x - camPos.x) * ppu + float(vw) / 2, float(vh) / 2 - (p.y - camPos.y) * ppu};
     };
-    for (const DebugLine& l : DebugDraw::lines()) ctx.Line(toView(l.from), toView(l.to), l.color);
-    _stats.debugLinesDrawn = static_cast<int>(DebugDraw::lines().size());
+    if (colliderOutlines) {
+      _outlines.clear();
+      CollectColliderOutlines(view, _outlines);
+      for (const OutlineSegment& o : _outlines) ctx.Line(toView(o.from), toView(o.to), o.color);
+      _stats.debugLinesDrawn += static_cast<int>(_outlines.size());
+    }
+    for (const DebugLine& l : DebugDraw::lines()) ctx.Line(toView(l.start), toView(l.end), l.color);
+    _stats.debugLinesDrawn += static_cast<int>(DebugDraw::lines().size());
   }
 }
 

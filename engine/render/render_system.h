@@ -9,6 +9,7 @@
 #include "engine/backends/video_output.h"
 #include "engine/core/math.h"
 #include "engine/core/runtime.h"
+#include "engine/render/collider_outlines.h"
 
 struct SDL_Texture;
 
@@ -33,11 +34,13 @@ class RenderSystem : public EngineSystem {
   // Changing it drops the textures made for the previous output.
   void SetOutput(VideoOutput* output);
   VideoOutput* output() const { return _output; }
+  void BeginFrame() override;
   void EndFrame() override;
   // Draws the current scene into the output now (without presenting it).
   void Draw();
 
-  bool debugView = false;  // F3: ray casts and collider outlines on top of the world
+  bool debugView = false;         // F3: debug lines (ray casts) and collider outlines over the world
+  bool colliderOutlines = true;   // part of the debug view
   Color clearColor{0.36f, 0.58f, 0.98f, 1};  // when no camera is enabled
   Color barColor{0, 0, 0, 1};                // the letterbox bars
 
@@ -63,6 +66,7 @@ class RenderSystem : public EngineSystem {
   std::unique_ptr<SpriteGrid> _grid;
   std::unique_ptr<TextureCache> _textures;
   std::vector<SpriteRenderer*> _drawn;
+  std::vector<OutlineSegment> _outlines;
   RenderStats _stats;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics2d/box_collider2d.h"
+#include "engine/physics2d/circle_collider2d.h"
 #include "engine/render/texture_cache.h"
 #include "tests/engine/render/offscreen_fixture.h"
 
@@ -278,6 +280,7 @@ TEST_F(RenderTest, OneTexturePerPictureAndNewOnesForANewOutput) {
 
 TEST_F(RenderTest, DebugLinesAreKeptOnlyWhileTheDebugViewIsOnAndLastOneFrame) {
   MakeCamera();
+  RenderSystem::Get().BeginFrame();
   DebugDraw::Line({0, 0, 0}, {5, 0, 0}, Color::red());
   EXPECT_TRUE(DebugDraw::lines().empty());
   int sourceRuns = 0;
@@ -289,6 +292,8 @@ TEST_F(RenderTest, DebugLinesAreKeptOnlyWhileTheDebugViewIsOnAndLastOneFrame) {
   EXPECT_EQ(sourceRuns, 0);
 
   RenderSystem::Get().debugView = true;
+  Frames(1);  // the next frame sees the switch
+  RenderSystem::Get().BeginFrame();
   DebugDraw::Ray({0, -0.5f, 0}, {5, 0, 0}, Color::red());
   EXPECT_EQ(DebugDraw::lines().size(), 1u);
   RenderSystem::Get().EndFrame();
@@ -296,12 +301,45 @@ TEST_F(RenderTest, DebugLinesAreKeptOnlyWhileTheDebugViewIsOnAndLastOneFrame) {
   EXPECT_EQ(RenderSystem::Get().stats().debugLinesDrawn, 5);
   ExpectColor(WorldPixel(2, -0.5f), kRed);
   ExpectColor(WorldPixel(-5, 2.5f), kGreen);  // the box's left side
-  EXPECT_TRUE(DebugDraw::lines().empty());     // cleared once drawn
 
+  // The next frame starts without them.
   DebugDraw::RemoveSource(source);
+  Frames(1);
+  RenderSystem::Get().BeginFrame();
+  EXPECT_TRUE(DebugDraw::lines().empty());
   RenderSystem::Get().EndFrame();
   EXPECT_EQ(sourceRuns, 1);
   ExpectColor(WorldPixel(2, -0.5f), kBlack);
+}
+
+TEST_F(RenderTest, TheDebugViewOutlinesTheCollidersInView) {
+  MakeCamera();
+  GameObject* ground = GameObject::Create("Ground");
+  ground->transform->SetPosition({0, -2, 0});
+  ground->AddComponent<BoxCollider2D>()->size = {4, 2};
+  GameObject* coin = GameObject::Create("Coin");
+  coin->transform->SetPosition({5, 2, 0});
+  auto* trigger = coin->AddComponent<CircleCollider2D>();
+  trigger->isTrigger = true;
+  GameObject* far = GameObject::Create("Far");
+  far->transform->SetPosition({80, 0, 0});
+  far->AddComponent<BoxCollider2D>();
+  RenderSystem::Get().Draw();
+  EXPECT_EQ(RenderSystem::Get().stats().debugLinesDrawn, 0);  // off unless the view is on
+  RenderSystem::Get().debugView = true;
+  RenderSystem::Get().Draw();
+  EXPECT_EQ(RenderSystem::Get().stats().debugLinesDrawn, 4 + 16);
+  // Somewhere within a pixel of the point, a line of this colour.
+  auto lineNear = [&](float x, float y, Color32 want) {
+    int px = static_cast<int>(160 + x * 16), py = static_cast<int>(90 - y * 16);
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy)
+        if (Pixel(px + dx, py + dy) == want) return true;
+    return false;
+  };
+  EXPECT_TRUE(lineNear(0, -1, {51, 255, 51, 255}));   // the ground's top edge, solid: green
+  EXPECT_TRUE(lineNear(5.5f, 2, {255, 235, 4, 255}));  // the coin's ring, a trigger: yellow
+  ExpectColor(WorldPixel(0, -2), kBlack);  // an outline, not a fill
 }
 
 TEST_F(RenderTest, RenderersOfTemplatesAreNotDrawn) {

@@ -1,6 +1,7 @@
 #include "engine/physics2d/physics_world.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
@@ -13,21 +14,30 @@
 namespace bb::physics {
 namespace {
 
+ChainEntry::Pose PoseOf(const Transform* t) { return {t->localPosition(), t->localEulerAngles(), t->localScale()}; }
+
 void Capture(std::vector<ChainEntry>& chain, const Transform* t) {
   chain.clear();
-  for (; t; t = t->parent()) chain.push_back({t, t->localPosition(), t->localEulerAngles(), t->localScale()});
+  for (; t; t = t->parent()) chain.push_back({t, PoseOf(t)});
+}
+
+// Compared bit for bit: cheaper than float compares, and a NaN stays "unchanged" instead of
+// rebuilding the collider on every query.
+enum class Change { None, Moved, Reparented };
+
+Change Compare(const std::vector<ChainEntry>& chain, const Transform* t) {
+  size_t i = 0;
+  Change change = Change::None;
+  for (; t; t = t->parent(), ++i) {
+    if (i >= chain.size() || chain[i].transform != t) return Change::Reparented;
+    ChainEntry::Pose now = PoseOf(t);
+    if (std::memcmp(&now, &chain[i].pose, sizeof now) != 0) change = Change::Moved;
+  }
+  return i != chain.size() ? Change::Reparented : change;
 }
 
 bool ChainChanged(const std::vector<ChainEntry>& chain, const Transform* t) {
-  size_t i = 0;
-  for (; t; t = t->parent(), ++i) {
-    if (i >= chain.size()) return true;
-    const ChainEntry& e = chain[i];
-    if (e.transform != t || !(t->localPosition() == e.position) || !(t->localEulerAngles() == e.euler) ||
-        !(t->localScale() == e.scale))
-      return true;
-  }
-  return i != chain.size();
+  return Compare(chain, t) != Change::None;
 }
 
 bool HasBehaviour(const GameObject* go) {
@@ -294,10 +304,28 @@ bool PhysicsWorld::SyncRecord(int slot) {
   ColliderRecord& rec = _records[static_cast<size_t>(slot)];
   if (!rec.collider || rec.pending) return false;
   ShapeDesc2D desc = rec.collider->shape();
-  if (!ChainChanged(rec.chain, rec.collider->transform) && SameShape(rec, desc)) return false;
+  Change change = Compare(rec.chain, rec.collider->transform);
+  if (change == Change::None && SameShape(rec, desc)) return false;
+  // Under a new parent it may belong to another body, or another mover, now: sorted out once the
+  // current pass over the lists is done.
+  if (change == Change::Reparented) _reparented.push_back(slot);
   Rebuild(slot, desc);
   rec.moved = true;
   return true;
+}
+
+void PhysicsWorld::ReclassifyReparented() {
+  while (!_reparented.empty()) {
+    std::vector<int> list;
+    list.swap(_reparented);
+    for (int slot : list) {
+      ColliderRecord& rec = _records[static_cast<size_t>(slot)];
+      if (!rec.collider || rec.pending) continue;
+      _free->RemoveCollider(slot);
+      Declassify(slot);
+      Classify(slot);
+    }
+  }
 }
 
 void PhysicsWorld::FlushPending() {
@@ -322,11 +350,8 @@ void PhysicsWorld::MarkHot(int slot) {
 
 void PhysicsWorld::SyncForQuery() {
   FlushPending();
-  for (size_t i = 0; i < _tracked.size(); ++i) {
-    int slot = _tracked[i];
-    if (SyncRecord(slot) && !_records[static_cast<size_t>(slot)].body)
-      _records[static_cast<size_t>(slot)].hotSteps = kHotSteps;
-  }
+  for (size_t i = 0; i < _tracked.size(); ++i) SyncRecord(_tracked[i]);
+  ReclassifyReparented();
 }
 
 void PhysicsWorld::SyncGroups() {
@@ -349,6 +374,7 @@ void PhysicsWorld::SyncGroups() {
       for (int slot : members) SyncRecord(slot);
     }
   }
+  ReclassifyReparented();
 }
 
 void PhysicsWorld::CoolDown() {
@@ -373,12 +399,14 @@ void PhysicsWorld::SyncSubtree(Transform* root) {
   root->gameObject->GetComponentsInChildren<Collider2D>(colliders, true);
   for (Collider2D* c : colliders)
     if (c->_slot >= 0 && SyncRecord(c->_slot)) MarkHot(c->_slot);
+  ReclassifyReparented();
 }
 
 void PhysicsWorld::SyncAll() {
   FlushPending();
   for (size_t slot = 0; slot < _records.size(); ++slot)
     if (_records[slot].collider) SyncRecord(static_cast<int>(slot));
+  ReclassifyReparented();
 }
 
 // ---- the frame ----------------------------------------------------------------------------------

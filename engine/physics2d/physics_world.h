@@ -28,7 +28,9 @@ class FreeBodies;
 // One transform of the chain a collider's pieces were built from, as it was then.
 struct ChainEntry {
   const Transform* transform;  // compared, never followed
-  Vector3 position, euler, scale;
+  struct Pose {
+    Vector3 position, euler, scale;
+  } pose;
 };
 
 // The behaviours of one object, kept between events; rebuilt when the object's component list
@@ -148,6 +150,7 @@ class PhysicsWorld : public EngineSystem {
   void CoolDown();
   void RegroupMembers(int group);
   void Reclassify(Transform* root);
+  void ReclassifyReparented();
 
   void TriggerPass();
   ColliderRecord* RecordOf(int slot, const Collider2D* c);
@@ -165,6 +168,7 @@ class PhysicsWorld : public EngineSystem {
   std::vector<int> _freeSlots;
   std::vector<int> _pending;
   std::vector<int> _tracked;
+  std::vector<int> _reparented;  // seen under a new parent during a pass
   std::vector<Group> _groups;
   std::vector<int> _freeGroups;
   std::unordered_map<const Transform*, int> _groupOf;

@@ -29,9 +29,11 @@ TEST_F(PhysicsSettingsTest, TheProjectsPhysicsSectionSetsGravityAndIgnoredPairs)
     "gravity": [0, -20],
     "ignoreLayerCollisions": [["Player", "Pickups"], [3, 4], ["Player", "NoSuchLayer"], "junk"]
   })");
+  Log::SetQuiet(true);
   Log::BeginCapture();
   Physics2D::ApplySettings(settings);
   auto lines = Log::EndCapture();
+  Log::SetQuiet(false);
   EXPECT_EQ(Physics2D::gravity, Vector2(0, -20));
   EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(9, 15));
   EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(4, 3));

@@ -70,7 +70,10 @@ INSTANTIATE_TEST_SUITE_P(Triggers, TouchTolerance,
                          ::testing::Values(GapCase{1.0f, true},      // faces touch
                                            GapCase{0.995f, true},    // 0.005 apart
                                            GapCase{0.98f, false},    // 0.02 apart
-                                           GapCase{0.5f, false}));
+                                           GapCase{0.5f, false}),
+                         [](const ::testing::TestParamInfo<GapCase>& info) {
+                           return "WalkerAt" + std::to_string(int(info.param.walkerX * 1000));
+                         });
 
 TEST_F(TriggerTest, EventsComeAfterTheFixedUpdatePass) {
   coin->GetComponent<TriggerLog>()->logFixedUpdate = true;
@@ -149,6 +152,17 @@ TEST_F(TriggerTest, LosingTheBodyEndsThePair) {
   DestroyImmediate(walker->GetComponent<Rigidbody2D>());
   Steps(1);
   EXPECT_EQ(Take(), (Log{"coin:Exit:walker", "walker:Exit:coin"}));
+}
+
+TEST_F(TriggerTest, AColliderTakenFromItsBodyLosesItsPairs) {
+  GameObject* probe = Object("probe", {1.6f, 0, 0}, 0, walker->transform);
+  probe->AddComponent<BoxCollider2D>()->size = {0.2f, 0.2f};
+  Listen(probe);
+  Steps(1);
+  EXPECT_EQ(Take(), (Log{"coin:Enter:probe", "probe:Enter:coin", "walker:Enter:coin"}));
+  probe->transform->SetParent(Object("shelf", {0, 0, 0})->transform);  // no body up there
+  Steps(1);
+  EXPECT_EQ(Take(), (Log{"coin:Exit:probe", "probe:Exit:coin"}));
 }
 
 TEST_F(TriggerTest, DisabledBehavioursHearNothing) {

@@ -42,6 +42,11 @@ TEST(TamberControllerState, ResetClearsTheStepsFindingsButKeepsTheGround) {
   EXPECT_TRUE(s.HasCollisions());
 }
 
+std::string SideName(const ::testing::TestParamInfo<bool TamberControllerState::*>& info) {
+  static const char* const names[] = {"Right", "Left", "Above", "Below"};
+  return names[info.index];
+}
+
 class HasCollisionsEach : public ::testing::TestWithParam<bool TamberControllerState::*> {};
 
 TEST_P(HasCollisionsEach, AnyOneSideIsEnough) {
@@ -54,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Sides, HasCollisionsEach,
                          ::testing::Values(&TamberControllerState::IsCollidingRight,
                                            &TamberControllerState::IsCollidingLeft,
                                            &TamberControllerState::IsCollidingAbove,
-                                           &TamberControllerState::IsCollidingBelow));
+                                           &TamberControllerState::IsCollidingBelow),
+                         SideName);
 
 TEST(TamberControllerState, TextForm) {
   TamberControllerState s;

@@ -72,7 +72,10 @@ TEST_P(AutoRotateSpace, TurnsAboutOwnOrWorldAxes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Spaces, AutoRotateSpace,
-                         ::testing::Values(SpaceCase{Space::Self, {1, 0, 0}}, SpaceCase{Space::World, {0, -1, 0}}));
+                         ::testing::Values(SpaceCase{Space::Self, {1, 0, 0}}, SpaceCase{Space::World, {0, -1, 0}}),
+                         [](const ::testing::TestParamInfo<SpaceCase>& info) {
+                           return std::string(info.param.space == Space::Self ? "Self" : "World");
+                         });
 
 }  // namespace
 }  // namespace bb::test

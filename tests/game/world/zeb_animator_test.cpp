@@ -36,6 +36,11 @@ struct KindCase {
   bool found;
 };
 
+std::string CaseName(const ::testing::TestParamInfo<KindCase>& info) {
+  static const char* const kinds[] = {"Float", "Int", "Bool", "Trigger"};
+  return std::string(info.param.name) + "As" + kinds[int(info.param.kind)];
+}
+
 class HasParameterOfTypeCases : public ZebAnimatorTest, public ::testing::WithParamInterface<KindCase> {};
 
 TEST_P(HasParameterOfTypeCases, NeedsTheExactNameAndKind) {
@@ -46,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Parameters, HasParameterOfTypeCases,
                          ::testing::Values(KindCase{"Off", Kind::Float, true}, KindCase{"Off", Kind::Bool, false},
                                            KindCase{"off", Kind::Float, false}, KindCase{"Form", Kind::Int, true},
                                            KindCase{"Form", Kind::Float, false}, KindCase{"Jump", Kind::Trigger, true},
-                                           KindCase{"Jump", Kind::Bool, false}, KindCase{"Missing", Kind::Bool, false}));
+                                           KindCase{"Jump", Kind::Bool, false}, KindCase{"Missing", Kind::Bool, false}),
+                         CaseName);
 
 TEST_F(ZebAnimatorTest, SetsOnlyParametersOfTheRightKind) {
   ZebAnimator::UpdateAnimatorBool(animator, "Off", true);      // "Off" is a float here

@@ -78,7 +78,11 @@ INSTANTIATE_TEST_SUITE_P(Blinks, FlickerCases,
                          ::testing::Values(BlinkCase{0.1f, 1.0f, 5},    // five periods of 0.2 s
                                            BlinkCase{0.1f, 0.05f, 1},   // shorter than a period: one
                                            BlinkCase{0.1f, 0.0f, 0},    // none: ends at once
-                                           BlinkCase{0.05f, 0.5f, 5}));
+                                           BlinkCase{0.05f, 0.5f, 5}),
+                         [](const ::testing::TestParamInfo<BlinkCase>& info) {
+                           return "Speed" + std::to_string(int(info.param.speed * 1000)) + "msFor" +
+                                  std::to_string(int(info.param.duration * 1000)) + "ms";
+                         });
 
 TEST_F(ZebImageTest, FlickerImageBlinksAnInterfaceImage) {
   auto* image = GameObject::Create("button")->AddComponent<Image>();

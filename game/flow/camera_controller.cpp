@@ -4,6 +4,7 @@
 #include "engine/core/reflection.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/physics2d/box_collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "game/level/game_manager.h"
@@ -38,7 +39,12 @@ void CameraController::Awake() {
   float halfHeight = cam ? cam->orthographicSize : Screen::kViewHeight / (2 * Screen::kPixelsPerUnit);
   float aspect = cam ? cam->aspect() : float(Screen::width()) / float(Screen::height());
   float width = 2 * aspect * halfHeight;
-  _cameraBounds = Bounds{transform->position(), Vector3(width / 2, kBoundsHeight / 2, 0)};
+  if (BoxCollider2D* box = GetComponent<BoxCollider2D>()) {
+    box->size = Vector2(width, kBoundsHeight);
+    _cameraBounds = box->bounds();
+  } else {
+    _cameraBounds = Bounds{transform->position(), Vector3(width / 2, kBoundsHeight / 2, 0)};
+  }
 }
 
 void CameraController::Start() {

@@ -136,7 +136,16 @@ std::string LevelLoader::GetFilePath(const std::string& filename) {
 
 Routine LevelLoader::LoadLevel(std::string filename) {
   std::shared_ptr<FetchRequest> request = TextFetch::Start(GetFilePath(filename));
-  co_await WaitUntil([request] { return request->isDone(); });
+  if (deterministicFetch) {
+    co_await NextFrame{};
+    request->Wait();
+  } else {
+    // A named awaiter holding a plain pointer: GCC 12 destroys the captures of a temporary
+    // awaiter in a co_await expression twice, which a captured shared_ptr does not survive.
+    FetchRequest* pending = request.get();
+    WaitUntil arrived([pending] { return pending->isDone(); });
+    co_await arrived;
+  }
   if (!request->error().empty()) {
     Unreadable(request->error());
     co_return;

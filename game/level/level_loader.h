@@ -60,6 +60,9 @@ class LevelLoader : public Behaviour {
   // Why the level could not be read; empty while loading and once built.
   const std::string& loadError() const { return _loadError; }
 
+  // Headless runs wait for the file in the first frame after wake-up instead of polling it, so a
+  // run builds its level at the same frame every time (the window polls and never blocks).
+  static inline bool deterministicFetch = false;
   // Run once after each build (the command line's object listing hooks in here).
   static inline std::function<void(const LevelLoader&)> onBuilt;
   // Run when the level file cannot be read at all (headless runs quit with a failure status).

@@ -48,6 +48,7 @@ nlohmann::json BackdropState() {
 void LevelBoot(const LaunchOptions& options) {
   LevelLoader::onBuilt = options.listObjects ? ListObjects : nullptr;
   LevelLoader::onUnreadable = options.headless ? QuitUnreadable : nullptr;
+  LevelLoader::deterministicFetch = options.headless;
   RunReport::Add("level", [] { return LevelLoader::currentLevel; });
   RunReport::Add("levelFile", []() -> nlohmann::json {
     if (LevelLoader* l = LevelLoader::_instance.get()) return l->levelname;

@@ -21,10 +21,10 @@ void Capture(std::vector<ChainEntry>& chain, const Transform* t) {
   for (; t; t = t->parent()) chain.push_back({t, PoseOf(t)});
 }
 
-// Compared bit for bit: cheaper than float compares, and a NaN stays "unchanged" instead of
-// rebuilding the collider on every query.
 enum class Change { None, Moved, Reparented };
 
+// Poses are compared bit for bit: cheaper than float compares, and a NaN stays "unchanged" instead
+// of rebuilding the collider on every query.
 Change Compare(const std::vector<ChainEntry>& chain, const Transform* t) {
   size_t i = 0;
   Change change = Change::None;

@@ -1,0 +1,134 @@
+#pragma once
+// The player character. It turns the stick and buttons (handed over by InputManager) into forces
+// on its TamberController: facing, walking, running and crouching speed, looking up, jumping and
+// wall moves, and it writes the animation parameters every frame.
+//
+// Set-up, on one object: BoxCollider2D, TamberController, then this component (the controller's
+// fixed step runs first, so the jump refill sees the landing of the same step); optionally an
+// Animator, a child with a BoxCollider2D named by HeadCollider (stand-up check after crouching)
+// and the landing and hurt effect templates.
+#include "engine/core/behaviour.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "game/enemies/can_take_damage.h"
+#include "game/player/character_behavior_parameters.h"
+#include "game/player/character_behavior_permissions.h"
+#include "game/player/character_behavior_state.h"
+
+namespace bb {
+
+class Animator;
+class BoxCollider2D;
+class ControllerPhysicsVolume2D;
+class GameObject;
+class TamberController;
+
+class CharacterBehavior : public Behaviour, public CanTakeDamage {
+ public:
+  // The player's forms. The form decides how enemies and the fire button treat the character and
+  // which animation layer shows it; it changes no movement value.
+  enum class STATE { NORMAL = 0, MUSHROOM = 1, FLOWER = 2 };
+
+  CharacterBehavior();
+
+  BoxCollider2D* HeadCollider = nullptr;
+  CharacterBehaviorParameters DefaultBehaviorParameters;
+  CharacterBehaviorPermissions Permissions;
+  GameObject* TouchTheGroundEffect = nullptr;  // spawned at the feet on landing
+  GameObject* HurtEffect = nullptr;            // spawned on every hit
+
+  // ---- form, shield and hidden passage (the operations on them come with the power-ups) ----
+  STATE currentState = STATE::NORMAL;
+  bool hidenState = false;  // in the protected second after a form change
+  bool hasShield = false;
+  bool goThrough = false;   // going down a passage: the per-frame movement is suspended
+  bool canGoThrough = false;
+  float posXGoThrough = 0;
+
+  // ---- properties ----
+  int Health() const { return _health; }
+  void Health(int value) { _health = value; }
+  CharacterBehaviorState& BehaviorState() { return _behaviorState; }
+  const CharacterBehaviorState& BehaviorState() const { return _behaviorState; }
+  // The record of the physics volume the character is in, else its own.
+  CharacterBehaviorParameters& BehaviorParameters();
+  float OneWayPlatformsJumpCollisionOffDuration() const { return _oneWayPlatformsJumpCollisionOffDuration; }
+  void OneWayPlatformsJumpCollisionOffDuration(float v) { _oneWayPlatformsJumpCollisionOffDuration = v; }
+  float MovingPlatformsJumpCollisionOffDuration() const { return _movingPlatformsJumpCollisionOffDuration; }
+  void MovingPlatformsJumpCollisionOffDuration(float v) { _movingPlatformsJumpCollisionOffDuration = v; }
+  // Whether the jump restriction allows a jump at this moment.
+  bool JumpAuthorized();
+  bool IsFacingRight() const { return _isFacingRight; }
+  TamberController* Controller() const { return _controller; }
+
+  // ---- engine hooks ----
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void FixedUpdate() override;
+  void OnTriggerEnter2D(Collider2D* other) override;
+  void OnTriggerStay2D(Collider2D* other) override;
+  void OnTriggerExit2D(Collider2D* other) override;
+
+  // ---- what the input mapping calls ----
+  virtual void SetHorizontalMove(float value);
+  virtual void SetVerticalMove(float value);
+  virtual void RunStart();
+  virtual void RunStop();
+  virtual void JumpStart();
+  virtual void JumpStop();
+  // Starts the descent when standing in a passage marker. Markers and the descent arrive with the
+  // hidden passages; until then no marker ever sets canGoThrough.
+  virtual void GoEnter();
+
+  // ---- steps of the frame, overridable ----
+  virtual void EveryFrame();
+  virtual void UpdateAnimator();
+  virtual void HorizontalMovement();
+  virtual void VerticalMovement();
+  virtual void RecalculateRays();
+  virtual void Dangling();
+  virtual void Grip() {}         // no grip points in this game
+  virtual void ClimbLadder() {}  // no ladders in this game
+  virtual void WallClinging();
+  virtual void GravityActive(bool state);
+  virtual void Flip();
+  virtual void ResetParameters();
+
+  // ---- damage ----
+  void TakeDamage(int damage, Object* instigator) override;
+  // Waits `delay` seconds, then the hazard layers hurt the player's layer again.
+  virtual Routine ResetLayerCollision(float delay);
+
+ private:
+  void EarlyRelease();
+  void SpawnLandingEffect();
+  Routine RecalculateRaysAfter(float delay);
+
+  int _health = 0;
+  CharacterBehaviorState _behaviorState;
+  TamberController* _controller = nullptr;
+  Animator* _animator = nullptr;
+  // The volume's record while inside one; the volume is tracked so that its removal cannot leave
+  // the character reading a record that no longer exists.
+  CharacterBehaviorParameters* _overrideBehaviorParameters = nullptr;
+  Weak<ControllerPhysicsVolume2D> _overrideVolume;
+  float _originalGravity = 0;
+  float _normalizedHorizontalSpeed = 0;
+  float _jumpButtonPressTime = 0;
+  bool _jumpButtonPressed = false;
+  bool _jumpButtonReleased = false;
+  float _oneWayPlatformsJumpCollisionOffDuration = 0.3f;
+  float _movingPlatformsJumpCollisionOffDuration = 0.05f;
+  bool _isFacingRight = true;
+  Vector3 _leftOne{-1, 1, 1};
+  float _horizontalMove = 0;
+  float _verticalMove = 0;
+  int _hiddenType = 0;  // the kind of the passage marker last entered (enter or exit)
+  // The fixed step whose landing already got its effect: a landing is seen by every frame until
+  // the next step, and two frames may fall between two steps.
+  float _landingEffectStepTime = -1;
+};
+
+}  // namespace bb

@@ -159,7 +159,7 @@ TEST_F(GameSceneTest, ReloadingKeepsTheFirstAudioManager) {
   ASSERT_TRUE(SceneManager::LoadSceneNow("Game"));
   AudioManager* first = AudioManager::Instance();
   Frames(3);
-  LevelLoader* firstLoader = Loader();
+  Weak<LevelLoader> firstLoader = Loader();
   ASSERT_TRUE(SceneManager::LoadSceneNow("Game"));  // retry
   Frames(3);
   EXPECT_EQ(AudioManager::Instance(), first);
@@ -167,26 +167,35 @@ TEST_F(GameSceneTest, ReloadingKeepsTheFirstAudioManager) {
   for (auto& go : Runtime::Get().objects())
     if (go->alive() && go->GetComponent<AudioManager>()) ++managers;
   EXPECT_EQ(managers, 1);
-  EXPECT_NE(Loader(), firstLoader);  // a new loader and a new catalogue
-  EXPECT_FALSE(firstLoader && firstLoader->alive());
+  EXPECT_EQ(firstLoader.get(), nullptr);  // gone with its scene: a new loader, a new catalogue
+  EXPECT_NE(Loader(), nullptr);
 }
 
-// The check scene is the game scene plus a moving stand-in for the player.
+// The check scene is the game scene with a moving stand-in in place of the player.
 TEST_F(GameSceneTest, CameraCheckSceneIsTheGameSceneWithAProbe) {
   auto read = [](const char* name) {
     std::ifstream in(std::string(BB_CONTENT_DIR) + "/Scenes/" + name);
     return json::parse(in);
   };
+  auto without = [](json scene, const char* name) {
+    json kept = json::array();
+    for (const json& o : scene["objects"])
+      if (o.value("name", "") != name) kept.push_back(o);
+    scene["objects"] = kept;
+    return scene;
+  };
   json game = read("Game.json"), check = read("CameraCheck.json");
-  json probe;
-  for (auto it = check["objects"].begin(); it != check["objects"].end(); ++it)
-    if ((*it)["name"] == "CameraProbe") {
-      probe = *it;
-      check["objects"].erase(it);
-      break;
+  int probes = 0;
+  for (const json& o : check["objects"])
+    if (o.value("name", "") == "CameraProbe") {
+      ++probes;
+      EXPECT_EQ(o["tag"], "Player");
     }
-  EXPECT_EQ(probe["tag"], "Player");
-  EXPECT_EQ(check, game);
+  EXPECT_EQ(probes, 1);
+  json a = without(check, "CameraProbe")["objects"], b = without(game, "Player")["objects"];
+  ASSERT_EQ(a.size(), b.size()) << "the check scene has other objects than the game scene";
+  for (size_t i = 0; i < a.size(); ++i)
+    EXPECT_TRUE(a[i] == b[i]) << "object " << b[i].value("name", "?") << " differs from the game scene's";
 
   PlayerPrefs::SetInt("CurrentLevel", 1);
   ASSERT_TRUE(SceneManager::LoadSceneNow("CameraCheck"));

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace bb {
@@ -95,9 +96,17 @@ struct NextFrame {
   void await_resume() const noexcept {}
 };
 
+// GCC 12 destroys the temporaries of a co_await expression twice, so a condition written in
+// place may capture only pointers and plain values: capture `this` or a raw pointer to what a
+// shared_ptr local of the routine holds, never the shared_ptr or a string itself.
+#define BB_CONDITION_CAPTURE_RULE "a WaitUntil/WaitWhile condition may capture only pointers and plain values"
+
 struct WaitUntil {
   std::function<bool()> condition;
-  explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+  template <class F>
+  explicit WaitUntil(F c) : condition(std::move(c)) {
+    static_assert(std::is_trivially_destructible_v<F>, BB_CONDITION_CAPTURE_RULE);
+  }
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) {
     BeginWait(h.promise(), WaitKind::Until, 0);
@@ -108,7 +117,10 @@ struct WaitUntil {
 
 struct WaitWhile {
   std::function<bool()> condition;
-  explicit WaitWhile(std::function<bool()> c) : condition(std::move(c)) {}
+  template <class F>
+  explicit WaitWhile(F c) : condition(std::move(c)) {
+    static_assert(std::is_trivially_destructible_v<F>, BB_CONDITION_CAPTURE_RULE);
+  }
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) {
     BeginWait(h.promise(), WaitKind::While, 0);

@@ -24,11 +24,15 @@ void Time::Reset() {
 }
 
 void Runtime::Reset() {
-  for (auto& go : _objects)
-    if (!go->_destroyed && !go->transform->parent()) DestroyNow(go.get());
-  // Objects whose parents were destroyed first are gone with them; anything left is destroyed too.
-  for (auto& go : _objects)
-    if (!go->_destroyed) DestroyNow(go.get());
+  // Index loops: OnDisable and OnDestroy may create objects, which go the same way.
+  for (size_t i = 0; i < _objects.size(); ++i) {
+    GameObject* go = _objects[i].get();
+    if (!go->_destroyed && !go->transform->parent()) DestroyNow(go);
+  }
+  for (size_t i = 0; i < _objects.size(); ++i) {
+    GameObject* go = _objects[i].get();
+    if (!go->_destroyed) DestroyNow(go);
+  }
   for (auto& e : _routines)
     if (e.handle) e.handle.destroy();
   _routines.clear();

@@ -18,6 +18,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/physics2d/physics2d.h"
 #include "engine/input/devices/input_devices.h"
 #include "engine/input/input.h"
 #include "engine/input/input_recorder.h"
@@ -121,6 +122,7 @@ int RunGame(const LaunchOptions& o) {
     SDL_Quit();
     return 1;
   }
+  Physics2D::Install();  // applies the project's physics settings
   Random::InitState(o.seed);
 
   InputFeed feed;

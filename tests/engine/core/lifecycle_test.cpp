@@ -252,3 +252,18 @@ TEST_F(LifecycleTest, TransformComposesParentTurnScaleAndMirroring) {
 
 }  // namespace
 }  // namespace bb::test
+
+namespace bb::test {
+namespace {
+
+TEST_F(RuntimeTest, ResetSurvivesCallbacksThatCreateObjects) {
+  struct Spawner : Behaviour {
+    void OnDisable() override { GameObject::Create("Late"); }
+  };
+  for (int i = 0; i < 50; ++i) GameObject::Create("S")->AddComponent<Spawner>();
+  Runtime::Get().Reset();
+  EXPECT_EQ(Runtime::Get().objectCount(), 0u);
+}
+
+}  // namespace
+}  // namespace bb::test

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/behaviour.h"
 #include "engine/platform/log.h"
@@ -157,6 +158,35 @@ TEST_F(RoutineTest, ARoutineMayDeactivateItsOwnHost) {
   s->StartCoroutine(s->Run());
   RuntimeTest::Frames(5);
   EXPECT_EQ(s->after, 1);
+}
+
+}  // namespace
+}  // namespace bb::test
+
+namespace bb::test {
+namespace {
+
+// What a waiting routine owns is released exactly once when the routine is dropped mid-wait.
+std::weak_ptr<int> g_seen;
+
+class Owner : public Behaviour {
+ public:
+  Routine WaitOnShared() {
+    auto value = std::make_shared<int>(1);
+    g_seen = value;
+    int* raw = value.get();
+    co_await WaitUntil([raw] { return *raw > 5; });
+  }
+};
+
+TEST_F(RuntimeTest, AWaitingConditionIsReleasedOnceWhenTheRoutineIsDropped) {
+  auto* o = GameObject::Create("O")->AddComponent<Owner>();
+  o->StartCoroutine(o->WaitOnShared());
+  Frames(2);
+  EXPECT_FALSE(g_seen.expired());
+  Destroy(o->gameObject);
+  Frames(1);
+  EXPECT_TRUE(g_seen.expired());
 }
 
 }  // namespace

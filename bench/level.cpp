@@ -76,6 +76,26 @@ void BM_BuildLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildLevel)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Leaving a built level (retry, next level): every copy goes with the scene.
+void BM_UnloadLevel(benchmark::State& state) {
+  static Setup setup;
+  const std::string text = LevelText(static_cast<int>(state.range(0)));
+  size_t copies = 0;
+  double ns = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    LevelLoader* loader = FreshLoader();
+    loader->BuildFromText("Bench.tmx", text);
+    copies = loader->placed().size();
+    state.ResumeTiming();
+    auto t0 = std::chrono::steady_clock::now();
+    Runtime::Get().Reset();
+    ns += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
+  }
+  state.counters["ns_per_copy"] = ns / static_cast<double>(state.iterations()) / static_cast<double>(copies);
+}
+BENCHMARK(BM_UnloadLevel)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The reading alone, placing nothing: what the file format costs.
 class NullHandler : public LevelFileHandler {
  public:

@@ -189,13 +189,34 @@ class Reader {
   bool _heightKnown = false;
 };
 
-void ReadRow(std::string_view row, int x0Line, long long y, LevelFileHandler& handler) {
+// The map editor writes a flipped or turned tile as its gid with flag bits 29 to 31 set: a number
+// above 32-bit int range that is not a gid here. Such cells are skipped like any other piece, but
+// worth a word, since the picture in the editor shows a tile there.
+std::optional<unsigned long long> FlaggedGid(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  if (s.empty() || s.size() > 10) return std::nullopt;
+  unsigned long long v = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + static_cast<unsigned long long>(c - '0');
+  }
+  if (v <= INT_MAX || v > 0xFFFFFFFFull) return std::nullopt;
+  return v;
+}
+
+void ReadRow(std::string_view row, int line, long long y, LevelFileHandler& handler) {
   int j = 0;
   size_t pos = 0;
   while (true) {
     size_t comma = row.find(',', pos);
     std::string_view piece = row.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos);
-    if (std::optional<int> gid = ParseLevelInt(piece)) handler.Place(j, static_cast<int>(y), *gid, "", x0Line);
+    if (std::optional<int> gid = ParseLevelInt(piece)) {
+      handler.Place(j, static_cast<int>(y), *gid, "", line);
+    } else if (std::optional<unsigned long long> flagged = FlaggedGid(piece)) {
+      handler.Problem(line, "cell " + std::to_string(j) + " skipped: " + std::to_string(*flagged) +
+                                " is a flipped or turned tile, which levels do not use");
+    }
     if (comma == std::string_view::npos) break;
     pos = comma + 1;
     ++j;

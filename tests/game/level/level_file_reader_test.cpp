@@ -198,6 +198,17 @@ TEST(LevelFileReader, TextThatIsNotWellFormedPlacesNothing) {
   }
 }
 
+TEST(LevelFileReader, FlippedTilesFromTheEditorAreSkippedWithAWord) {
+  // 2147483661 is gid 13 with the horizontal flip bit set.
+  Recorder r = Read(
+      "<map width=\"3\" height=\"1\"><layer name=\"Tile Layer 1\">\n<data>\n1, 2147483661 ,99999999999\n</data>\n"
+      "</layer></map>");
+  std::vector<Cell> expected{{0, -1, 1, "", 3}};
+  EXPECT_EQ(r.cells, expected);
+  ASSERT_EQ(r.problems.size(), 1u);
+  EXPECT_EQ(r.problems[0], "3: cell 1 skipped: 2147483661 is a flipped or turned tile, which levels do not use");
+}
+
 TEST(LevelFileReader, GidPieces) {
   struct Case {
     const char* piece;

@@ -1,8 +1,10 @@
 // Writes the world catalogue templates, content/Resources/World<N>/Map<N>_<k>.json, and the empty
 // filler template from the art tool's catalogue table (content/Tilesets/catalogue.json): the
 // picture of each entry comes from that table, its layer, drawing order and collider from kinds.cpp.
-//   catalogue [content-dir]      (default: content)
-// The output is committed; run again after changing the table or the rules.
+//   catalogue [--force] [content-dir]      (default: content)
+// The output is committed. Later work completes entries by hand (behaviours, animations), so a
+// template that already exists and differs from what the rules give is kept and listed; --force
+// writes it anew.
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -68,13 +70,23 @@ void Dump(const nlohmann::ordered_json& j, int indent, std::string& out) {
   out += pad + (object ? "}" : "]");
 }
 
-bool Write(const fs::path& file, const nlohmann::ordered_json& j) {
-  fs::create_directories(file.parent_path());
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+enum class Outcome { Written, Same, Kept, Failed };
+
+Outcome Write(const fs::path& file, const nlohmann::ordered_json& j, bool force) {
   std::string text;
   Dump(j, 0, text);
-  out << text << "\n";
-  return static_cast<bool>(out);
+  text += "\n";
+  if (fs::exists(file)) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream old;
+    old << in.rdbuf();
+    if (old.str() == text) return Outcome::Same;
+    if (!force) return Outcome::Kept;
+  }
+  fs::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << text;
+  return out ? Outcome::Written : Outcome::Failed;
 }
 
 // Entries 0..67 are loaded in Worlds 1 and 2, 0..68 in Worlds 3 and 4.
@@ -83,7 +95,13 @@ int LoadedEntries(int world) { return world <= 2 ? 68 : 69; }
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path content = argc > 1 ? argv[1] : "content";
+  bool force = false;
+  fs::path content = "content";
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--force") force = true;
+    else content = a;
+  }
   fs::path tablePath = content / "Tilesets" / "catalogue.json";
   std::ifstream in(tablePath);
   if (!in) {
@@ -97,7 +115,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "catalogue: %s: %s\n", tablePath.string().c_str(), e.what());
     return 1;
   }
-  int written = 0, failures = 0;
+  int written = 0, same = 0, failures = 0;
+  auto count = [&](Outcome o, const fs::path& file) {
+    if (o == Outcome::Written) ++written;
+    if (o == Outcome::Same) ++same;
+    if (o == Outcome::Kept) std::printf("catalogue: kept %s (changed by hand; --force rewrites it)\n", file.string().c_str());
+    if (o == Outcome::Failed) {
+      std::fprintf(stderr, "catalogue: cannot write %s\n", file.string().c_str());
+      ++failures;
+    }
+  };
   for (const auto& entry : table.at("entries")) {
     int k = entry.at("index").get<int>();
     std::string key = entry.at("key").get<std::string>();
@@ -115,18 +142,15 @@ int main(int argc, char** argv) {
       if (sprite.rfind("Sprites/", 0) == 0) sprite = sprite.substr(8);
       std::string w = std::to_string(world);
       fs::path file = content / "Resources" / ("World" + w) / ("Map" + w + "_" + std::to_string(k) + ".json");
-      if (!Write(file, catalogue::TemplateJson(PascalCase(key), sprite, kind))) {
-        std::fprintf(stderr, "catalogue: cannot write %s\n", file.string().c_str());
-        ++failures;
-        continue;
-      }
-      ++written;
+      count(Write(file, catalogue::TemplateJson(PascalCase(key), sprite, kind), force), file);
     }
   }
   // What gids 69 to 72 place: an empty object.
   nlohmann::ordered_json empty;
   empty["name"] = "EmptyTile";
-  if (!Write(content / "Resources" / "Common" / "EmptyTile.json", empty)) ++failures;
-  std::printf("catalogue: wrote %d templates under %s\n", written, (content / "Resources").string().c_str());
+  fs::path emptyFile = content / "Resources" / "Common" / "EmptyTile.json";
+  count(Write(emptyFile, empty, force), emptyFile);
+  std::printf("catalogue: %d templates written, %d unchanged under %s\n", written, same,
+              (content / "Resources").string().c_str());
   return failures ? 1 : 0;
 }

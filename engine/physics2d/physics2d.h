@@ -7,6 +7,8 @@
 // such an object) are re-read every fixed step; a newly enabled collider is placed at the next
 // query or step, wherever its object has been put by then. A plain collider with no behaviour or
 // body above it (a tile) is taken to stay put: code that moves one anyway calls SyncTransform.
+// A query re-reads only the colliders of its own mask's layers (it sees no others); a moving collider
+// put on another layer by code is re-read for queries of its new layer from the next fixed step.
 #include <string>
 #include <vector>
 

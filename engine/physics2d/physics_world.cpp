@@ -1,6 +1,7 @@
 #include "engine/physics2d/physics_world.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "engine/core/behaviour.h"
@@ -177,11 +178,35 @@ void PhysicsWorld::Track(int slot) {
   if (rec.trackedPos >= 0) return;
   rec.trackedPos = static_cast<int>(_tracked.size());
   _tracked.push_back(slot);
+  Bucket(slot);
+}
+
+void PhysicsWorld::Bucket(int slot) {
+  ColliderRecord& rec = _records[static_cast<size_t>(slot)];
+  int layer = rec.collider->gameObject->layer & 31;
+  std::vector<int>& list = _trackedOnLayer[layer];
+  rec.trackedLayer = layer;
+  rec.layerPos = static_cast<int>(list.size());
+  list.push_back(slot);
+  _trackedLayers |= 1u << layer;
+}
+
+void PhysicsWorld::Unbucket(int slot) {
+  ColliderRecord& rec = _records[static_cast<size_t>(slot)];
+  if (rec.trackedLayer < 0) return;
+  std::vector<int>& list = _trackedOnLayer[rec.trackedLayer];
+  int last = list.back();
+  list[static_cast<size_t>(rec.layerPos)] = last;
+  _records[static_cast<size_t>(last)].layerPos = rec.layerPos;
+  list.pop_back();
+  if (list.empty()) _trackedLayers &= ~(1u << rec.trackedLayer);
+  rec.trackedLayer = rec.layerPos = -1;
 }
 
 void PhysicsWorld::Untrack(int slot) {
   ColliderRecord& rec = _records[static_cast<size_t>(slot)];
   if (rec.trackedPos < 0) return;
+  Unbucket(slot);
   int last = _tracked.back();
   _tracked[static_cast<size_t>(rec.trackedPos)] = last;
   _records[static_cast<size_t>(last)].trackedPos = rec.trackedPos;
@@ -348,9 +373,25 @@ void PhysicsWorld::MarkHot(int slot) {
   Track(slot);
 }
 
-void PhysicsWorld::SyncForQuery() {
+// A query looks only at the tracked colliders of its own layers, so its cost does not grow with
+// the moving bodies on other layers (walkers casting rays at the ground). A tracked collider put on
+// another layer by code is sorted anew by the fixed step's full sweep.
+void PhysicsWorld::SyncForQuery(uint32_t mask) {
   FlushPending();
-  for (size_t i = 0; i < _tracked.size(); ++i) SyncRecord(_tracked[i]);
+  if (mask == ~0u) {
+    for (size_t i = 0; i < _tracked.size(); ++i) {
+      int slot = _tracked[i];
+      ColliderRecord& rec = _records[static_cast<size_t>(slot)];
+      if ((rec.collider->gameObject->layer & 31) != rec.trackedLayer) {
+        Unbucket(slot);
+        Bucket(slot);
+      }
+      SyncRecord(slot);
+    }
+  } else {
+    for (uint32_t layers = mask & _trackedLayers; layers; layers &= layers - 1)
+      for (int slot : _trackedOnLayer[std::countr_zero(layers)]) SyncRecord(slot);
+  }
   ReclassifyReparented();
 }
 

@@ -53,6 +53,7 @@ struct ColliderRecord {
   Rigidbody2D* body = nullptr;  // the attached body
   bool pending = true;          // enabled, not yet placed
   int trackedPos = -1;          // index in the tracked list
+  int trackedLayer = -1, layerPos = -1;  // its place among the tracked colliders of its layer
   int group = -1, groupPos = -1;
   int hotSteps = 0;
   bool moved = false;           // since the last fixed step
@@ -107,7 +108,8 @@ class PhysicsWorld : public EngineSystem {
 
   void SyncSubtree(Transform* root);
   void SyncAll();
-  void SyncForQuery();
+  // Re-reads the tracked colliders on the mask's layers (a query sees no other layer).
+  void SyncForQuery(uint32_t mask = ~0u);
   void LayerMatrixChanged();
 
   // Free-body state for Rigidbody2D.
@@ -141,6 +143,8 @@ class PhysicsWorld : public EngineSystem {
   void Declassify(int slot);
   void Track(int slot);
   void Untrack(int slot);
+  void Bucket(int slot);
+  void Unbucket(int slot);
   void JoinGroup(int slot, Transform* mover);
   void LeaveGroup(int slot);
   void Rebuild(int slot, const ShapeDesc2D& desc);
@@ -168,6 +172,8 @@ class PhysicsWorld : public EngineSystem {
   std::vector<int> _freeSlots;
   std::vector<int> _pending;
   std::vector<int> _tracked;
+  std::vector<int> _trackedOnLayer[32];  // the same, by layer, so a query looks at its layers only
+  uint32_t _trackedLayers = 0;           // the layers that have tracked colliders
   std::vector<int> _reparented;  // seen under a new parent during a pass
   std::vector<Group> _groups;
   std::vector<int> _freeGroups;

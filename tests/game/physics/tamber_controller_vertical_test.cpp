@@ -163,6 +163,29 @@ TEST_F(Vertical, AFreshControllerReportsNothingAndSaysWhenItsColliderIsOffCentre
   }
 }
 
+TEST_F(Vertical, FansOfFewerThanTwoRaysCastTwo) {
+  Block("ground", {-5, -1}, {5, 0});
+  TamberController* body = Body("sparse", {0, 2}, [](TamberController& c) {
+    c.NumberOfHorizontalRays = 1;
+    c.NumberOfVerticalRays = 0;
+  });
+  StepUntil([&] { return body->State().IsGrounded(); }, 200);
+  EXPECT_TRUE(body->State().IsGrounded());
+  EXPECT_NEAR(Bottom(body), 0, kTol);
+}
+
+TEST_F(Vertical, ABodyWithoutABoxColliderSaysSoAndStaysPut) {
+  GameObject* go = GameObject::Create("shapeless");
+  go->transform->SetPosition({1, 2, 0});
+  Log::BeginCapture();
+  auto* c = go->AddComponent<TamberController>();
+  EXPECT_TRUE(Log::Captured("The TamberController of shapeless needs a BoxCollider2D"));
+  Log::EndCapture();
+  c->SetForce({1, 1});
+  Steps(3);
+  EXPECT_EQ(go->transform->position(), Vector3(1, 2, 0));
+}
+
 TEST_F(Vertical, ReportsTheColliderByTheObjectsScale) {
   TamberController* body = Body("big", {0, 0}, [](TamberController& c) {
     c.GetComponent<BoxCollider2D>()->offset = {0, 0.5f};

@@ -27,6 +27,7 @@ int SpriteGrid::Add(SpriteRenderer* renderer) {
   }
   _slots[size_t(slot)].renderer = renderer;
   // Measured at the next query: the object may still be moved into place this frame.
+  _slots[size_t(slot)].pending = true;
   _pending.push_back(slot);
   ++_count;
   return slot;
@@ -39,7 +40,8 @@ void SpriteGrid::Remove(int slot) {
   auto drop = [slot](std::vector<int>& v) { v.erase(std::remove(v.begin(), v.end(), slot), v.end()); };
   if (s.dynamic) drop(_dynamic);
   if (s.oversize) drop(_oversize);
-  drop(_pending);
+  // Left in _pending and skipped there: a level unloaded before any query (headless) holds every
+  // renderer in that list, and erasing one by one would cost the square of its size.
   s = Slot{};
   _free.push_back(slot);
   --_count;
@@ -105,8 +107,13 @@ bool SpriteGrid::Measure(int slot) {
 void SpriteGrid::Query(const Bounds& view, std::vector<SpriteRenderer*>& out, int& considered) {
   ++_stamp;
   considered = 0;
-  for (int slot : _pending)
-    if (_slots[size_t(slot)].renderer) Measure(slot), ++considered;
+  for (int slot : _pending) {
+    Slot& s = _slots[size_t(slot)];
+    if (!s.pending) continue;  // removed (or removed and reused, and measured already)
+    s.pending = false;
+    Measure(slot);
+    ++considered;
+  }
   _pending.clear();
 
   // Movers, wherever they are; those that settled go back to being found by the view and the sweep.

@@ -45,6 +45,7 @@ class SpriteGrid {
     bool inGrid = false;
     bool dynamic = false;
     bool oversize = false;
+    bool pending = false;  // waiting in _pending for its first measure
     int stillFrames = 0;
     uint32_t measured = 0, collected = 0;  // stamps of the last Query that did these
   };

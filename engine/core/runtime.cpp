@@ -152,19 +152,14 @@ GameObject* Runtime::Adopt(ObjectTree tree, Transform* parent, bool worldPositio
   GameObject* root = tree.root();
   if (!root) return nullptr;
   if (parent) root->transform->SetParent(parent, worldPositionStays);
-  std::vector<GameObject*> order;
-  order.reserve(tree.objects.size());
-  for (auto& owned : tree.objects) {
-    GameObject* go = owned.get();
-    order.push_back(go);
-    Register(go, std::move(owned));
-  }
-  for (GameObject* go : order)
-    if (!go->_destroyed && go->activeInHierarchy()) Wake(go);
+  std::vector<ObjectTree> trees;
+  trees.push_back(std::move(tree));
+  Adopt(std::move(trees));
   return root;
 }
 
 void Runtime::Adopt(std::vector<ObjectTree> trees) {
+  // Every object is registered before any wakes, so Awake finds the whole tree (or scene).
   std::vector<GameObject*> order;
   for (auto& tree : trees)
     for (auto& owned : tree.objects) {

@@ -18,11 +18,10 @@
 #include "game/physics/tamber_controller.h"
 #include "game/player/character_behavior.h"
 #include "game/player/input_manager.h"
+#include "tests/game/physics/controller_world.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace bb::test {
-
-constexpr float kTol = 1e-4f;
 
 // What a test changes on the player before it wakes up, as a template's values would.
 struct PlayerTuning {
@@ -31,41 +30,22 @@ struct PlayerTuning {
   bool head = true;  // a head collider for the stand-up check
 };
 
-class PlayerWorld : public RuntimeTest {
+// The controller's small world (blocks, ramps, layers) plus input and the game's content.
+class PlayerWorld : public ControllerWorld {
  protected:
   void SetUp() override {
-    RuntimeTest::SetUp();
-    Physics2D::ResetSettings();
-    DebugLines::enabled = false;
-    DebugLines::Clear();
+    ControllerWorld::SetUp();
     Input::Reset();
     Application::SetDataPath(BB_CONTENT_DIR);
     Resources::UnloadAll();
-    ASSERT_TRUE(ProjectSettings::Load(BB_CONTENT_DIR "/ProjectSettings.json"));
   }
   void TearDown() override {
-    RuntimeTest::TearDown();
+    ControllerWorld::TearDown();
     Input::Reset();
-    Physics2D::ResetSettings();
     Resources::UnloadAll();
     Application::SetDataPath("");
-    Layers::ResetDefaults();
-    Tags::ResetDefaults();
   }
 
-  static int Layer(const std::string& name) { return LayerMask::NameToLayer(name); }
-
-  // An axis-aligned block from `min` to `max`.
-  static BoxCollider2D* Block(const std::string& name, Vector2 min, Vector2 max, const std::string& layer = "Platforms",
-                              bool trigger = false) {
-    GameObject* go = GameObject::Create(name);
-    go->layer = Layer(layer);
-    go->transform->SetPosition(Vector3((min.x + max.x) / 2, (min.y + max.y) / 2, 0));
-    auto* box = go->AddComponent<BoxCollider2D>();
-    box->size = max - min;
-    box->isTrigger = trigger;
-    return box;
-  }
   // A long floor whose top is at y = 0.
   static BoxCollider2D* Floor(float fromX = -20, float toX = 40) { return Block("floor", {fromX, -1}, {toX, 0}); }
 

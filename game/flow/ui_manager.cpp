@@ -55,6 +55,11 @@ void UIManager::ShowLoadError(const std::string& message) {
   Show(loadingHomeButton, true);
 }
 
+void UIManager::GameOver() {}
+void UIManager::LevelClear() {}
+void UIManager::BlinkFireButton() {}
+void UIManager::NormalFireBtn() {}
+
 void UIManager::QuitToHome() {
   Time::timeScale = 1;
   SceneManager::LoadScene("Home");

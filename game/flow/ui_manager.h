@@ -52,6 +52,11 @@ class UIManager : public Behaviour {
   // The level file could not be read: the loading panel stays, says so and offers the way home.
   void ShowLoadError(const std::string& message);
   void QuitToHome();
+  // The level's end states and the fire button (placeholders until the level flow lands).
+  void GameOver();
+  void LevelClear();
+  void BlinkFireButton();
+  void NormalFireBtn();
 };
 
 }  // namespace bb

@@ -96,6 +96,16 @@ class CharacterBehavior : public Behaviour, public CanTakeDamage {
   virtual void Flip();
   virtual void ResetParameters();
 
+  // ---- forms, shield, death and the level's end (bodies in character_forms.cpp) ----
+  virtual void GetMushRoom();
+  virtual void GetFlower();
+  virtual void RevertToNormal();
+  virtual void GetShield();
+  virtual void Kill();
+  virtual void RespawnAt(Vector3 spawnPoint);
+  virtual void FinishLevel();
+  virtual void GiveHealth(int health, Object* instigator);
+
   // ---- damage ----
   void TakeDamage(int damage, Object* instigator) override;
   // Waits `delay` seconds, then the hazard layers hurt the player's layer again.

@@ -24,7 +24,7 @@ bool CheckDepth(std::string_view text, std::string& error) {
       inString = true;
     } else if (c == '[' || c == '{') {
       if (++depth > kJsonMaxDepth) {
-        error = "nested deeper than " + std::to_string(kJsonMaxDepth) + " levels (line " + std::to_string(line) + ")";
+        error = "nested deeper than " + std::to_string(kJsonMaxDepth) + " levels at line " + std::to_string(line);
         return false;
       }
     } else if (c == ']' || c == '}') {

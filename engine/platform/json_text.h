@@ -15,7 +15,7 @@ constexpr int kJsonMaxDepth = 128;
 
 // Parses the whole of `text` into `out`. On failure `out` is left null and `error` says in one
 // printable line, ready to follow "<file>: ", what is wrong and where: "not valid JSON: ...",
-// "nested deeper than 128 levels (line 3)" or "holds a number too large to read: '1e400'".
+// "nested deeper than 128 levels at line 3" or "holds a number too large to read: '1e400'".
 bool ParseJsonText(std::string_view text, nlohmann::json& out, std::string& error);
 bool ParseJsonText(std::string_view text, nlohmann::ordered_json& out, std::string& error);
 

@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DepthCase{"TwentyThousandChildrenInOneFile",
                   {{"Resources/T/Deep.json", NestedChildren(20000)}},
-                  "T/Deep", 0, "Resources/T/Deep.json: nested deeper than 128 levels (line 1)"},
+                  "T/Deep", 0, "Resources/T/Deep.json: nested deeper than 128 levels at line 1"},
         DepthCase{"SixtyFourChildrenInOneFile", {{"Resources/T/Deep.json", NestedChildren(64)}}, "T/Deep", 64, nullptr},
         DepthCase{"SeventyTemplatesInsideEachOther", StackedTemplates(70), "T/0", 0,
                   "Resources/T/5.json: object 'GameObject', object 'GameObject', field 'template': objects nested "

@@ -175,8 +175,8 @@ bool KeepOriginal(Store& store) {
   std::string copy = WriteCopyAside(store.path, "unreadable", store.original, error);
   if (copy.empty()) {
     if (!store.lastWriteFailed)
-      Log::Error("PlayerPrefs: not saving preferences: a copy of " + store.path +
-                 " with values it could not read must be kept first, and " + error);
+      Log::Error("PlayerPrefs: not saving preferences yet: cannot keep a copy of " + store.path +
+                 ", which holds values it could not read (" + error + ")");
     store.lastWriteFailed = true;
     return false;
   }

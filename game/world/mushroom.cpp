@@ -23,6 +23,9 @@ void Mushroom::Awake() {
 
 void Mushroom::Update() {
   if (!_controller) return;
+  // It never jumps: when the controller has just pushed it out of ground (the block it rose from
+  // is still bouncing under it), the push must not carry on as a leap.
+  if (_controller->State().IsCollidingBelow && _controller->Speed().y > 0) _controller->SetVerticalForce(0);
   _controller->SetHorizontalForce(Speed * _direction.x);
   CheckForWalls();
   if (AvoidFalling) CheckForHoles();

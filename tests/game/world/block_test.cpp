@@ -184,6 +184,21 @@ TEST_F(Blocks, ABrickBreaksAtTheFirstBumpInEveryForm) {
   }
 }
 
+TEST_F(Blocks, ASecondHitterInTheBricksLastMomentsDoesNotBreakItAgain) {
+  bb::Block* brick = PlaceBlock(kBrick, {0, 10});
+  SpyEnemy* above = Enemy({0, 10.5f});
+  Frame();
+  Collider2D* first = ControllerWorld::Body("first", {0, 8.5f})->GetComponent<BoxCollider2D>();
+  Collider2D* second = ControllerWorld::Body("second", {0.2f, 8.5f})->GetComponent<BoxCollider2D>();
+  brick->OnTriggerEnter2D(first);
+  Frame(3);
+  ASSERT_TRUE(brick->broken());
+  brick->OnTriggerEnter2D(second);
+  EXPECT_EQ(Count("BrickPieces(Clone)"), 1);
+  EXPECT_EQ(sounds.shots, Sounds{kDestroy});
+  EXPECT_EQ(above->deaths, 1);
+}
+
 TEST_F(Blocks, ABrickWithCoinsShowsItsUsedLookAfterTheFirstAndIsNeverDestroyed) {
   bb::Block* brick = PlaceBlock(kBrickCoins, kOverhead, [](bb::Block& b) { b.NumberOfAllowedHits = 3; });
   Weak<GameObject> go = brick->gameObject;

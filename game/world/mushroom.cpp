@@ -19,6 +19,8 @@ void Mushroom::Awake() {
   _controller = GetComponent<TamberController>();
   _direction = GoesRightInitially ? Vector2(1, 0) : Vector2(-1, 0);
   _animator = GetComponent<Animator>();
+  _box = GetComponent<BoxCollider2D>();
+  _groundMask = LayerMask::GetMask({"Platforms"});
 }
 
 void Mushroom::Update() {
@@ -40,13 +42,12 @@ void Mushroom::CheckForWalls() {
 }
 
 void Mushroom::CheckForHoles() {
-  auto* box = GetComponent<BoxCollider2D>();
-  const float halfWidth = box ? std::fabs(box->bounds().size().x) * 0.5f : 0;
+  const float halfWidth = _box ? std::fabs(_box->bounds().size().x) * 0.5f : 0;
   const Vector3 p = transform->position();
   const Vector2 origin(p.x + _direction.x * (HoleDetectionOffset.x + halfWidth),
                        p.y + HoleDetectionOffset.y - transform->localScale().y * 0.5f);
-  RaycastHit2D hit = ZebDebug::RayCast(origin, Vector2(0, -1), HoleDetectionRaycastLength,
-                                       LayerMask::GetMask({"Platforms"}), Color::yellow(), true);
+  RaycastHit2D hit =
+      ZebDebug::RayCast(origin, Vector2(0, -1), HoleDetectionRaycastLength, _groundMask, Color::yellow(), true);
   if (!hit.collider) ChangeDirection();
 }
 

@@ -7,11 +7,13 @@
 // Set-up: a trigger BoxCollider2D and a TamberController on the same object; optionally an
 // Animator with the float "Speed".
 #include "engine/core/behaviour.h"
+#include "engine/core/layers.h"
 #include "engine/core/math.h"
 
 namespace bb {
 
 class Animator;
+class BoxCollider2D;
 class TamberController;
 
 class Mushroom : public Behaviour {
@@ -32,6 +34,11 @@ class Mushroom : public Behaviour {
   virtual void CheckForHoles();
   virtual void ChangeDirection();
   void OnTriggerEnter2D(Collider2D* other) override;
+
+ private:
+  // Looked up once: the edge test runs every frame.
+  BoxCollider2D* _box = nullptr;
+  LayerMask _groundMask;
 };
 
 }  // namespace bb

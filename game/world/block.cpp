@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
 #include "engine/core/runtime.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/physics2d/collider2d.h"
@@ -29,6 +30,8 @@ T* At(const std::vector<T*>& list, int index) {
 }
 
 AudioManager* Audio() { return AudioManager::Instance(); }
+
+constexpr float kBounceTime = 0.05f;  // each way, seconds
 
 // How long a released power-up takes to rise onto the block, seconds.
 float RiseTime(Block::ITEM_GENERATE_TYPE item) {
@@ -101,7 +104,7 @@ void Block::OnTriggerEnter2D(Collider2D* other) {
 
 void Block::ReleaseItem() {
   --numberOfHitsLeft;
-  const Vector3 self = transform->position();
+  const Vector3 self = RestPosition();
   GameObject* item = SpawnedObject ? Instantiate(SpawnedObject, self, Vector3::zero()) : nullptr;
   Bounce();
   if (!item) return;
@@ -129,8 +132,11 @@ void Block::ReleaseItem() {
 }
 
 void Block::Bounce() {
-  const Vector3 self = transform->position();
-  StartCoroutine(ZebMoveObject::BounceObject(transform, self, Vector3(self.x, self.y + 0.5f, 0), 0.05f));
+  const Vector3 self = RestPosition();
+  _bounceOrigin = self;
+  // Some frames to spare: the move counts frames, and it is back at rest by then in any case.
+  _bounceEnds = Time::time + 2 * kBounceTime + 0.1f;
+  StartCoroutine(ZebMoveObject::BounceObject(transform, self, Vector3(self.x, self.y + 0.5f, 0), kBounceTime));
   if (currentBlockType == BLOCK_TYPE::DESTROYABLE_BLOCK) StartCoroutine(ChangeSprite());
 }
 
@@ -152,6 +158,8 @@ void Block::CheckEnemyUp() {
   if (!hit.collider) return;
   if (auto* enemy = hit.collider->GetComponent<GiveDamageToPlayer>()) enemy->Die();
 }
+
+Vector3 Block::RestPosition() const { return Time::time < _bounceEnds ? _bounceOrigin : transform->position(); }
 
 float Block::BlockHeight() const {
   std::vector<BoxCollider2D*> boxes;

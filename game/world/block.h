@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/math.h"
 #include "engine/core/routine.h"
 
 namespace bb {
@@ -59,8 +60,13 @@ class Block : public Behaviour {
   void ReleaseItem();
   // The solid box one block high (the first non-trigger box on the block or below it).
   float BlockHeight() const;
+  // Where the block rests: during a bounce its transform is lifted, and a bump then must neither
+  // start the next bounce nor release its item from the lifted spot (the block would stay lifted).
+  Vector3 RestPosition() const;
 
   bool _broken = false;
+  Vector3 _bounceOrigin;
+  double _bounceEnds = -1;  // game time at which the running bounce is back
 };
 
 }  // namespace bb

@@ -218,6 +218,25 @@ TEST_F(Blocks, ABrickWithCoinsShowsItsUsedLookAfterTheFirstAndIsNeverDestroyed) 
   EXPECT_FALSE(std::count(sounds.shots.begin(), sounds.shots.end(), kDestroy));
 }
 
+TEST_F(Blocks, BumpsDuringABounceLeaveTheBlockAndItsCoinsWhereTheyBelong) {
+  bb::Block* brick = PlaceBlock(kBrickCoins, {0, 10}, [](bb::Block& b) { b.NumberOfAllowedHits = 3; });
+  Frame();
+  Collider2D* hitter = ControllerWorld::Body("hitter", {0, 8.5f})->GetComponent<BoxCollider2D>();
+  brick->OnTriggerEnter2D(hitter);
+  Frame(2);
+  ASSERT_GT(Y(brick), 10.2f) << "lifted";
+  brick->OnTriggerEnter2D(hitter);
+  float coinTop = 0;
+  for (int f = 0; f < 30; ++f) {
+    Frame();
+    for (auto& o : Runtime::Get().objects())
+      if (o && o->alive() && o->name == "Coin(Clone)") coinTop = std::max(coinTop, o->transform->position().y);
+  }
+  EXPECT_FLOAT_EQ(Y(brick), 10) << "back at rest";
+  EXPECT_NEAR(coinTop, 14, 0.1f) << "no coin flew from the lifted spot";
+  EXPECT_EQ(GameManager::_gotCoin, 2);
+}
+
 TEST_F(Blocks, AnEnemyOnABreakingBrickDiesButNotOnABumpedBonusBlock) {
   PlaceBlock(kBrick, kOverhead);
   PlaceBlock(kBonusCoin, {6, kOverhead.y});

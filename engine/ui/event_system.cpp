@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
+#include "engine/platform/log.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -65,6 +66,23 @@ GameObject* EventSystem::RaycastView(Vector2 viewPixel) {
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
     if (GameObject* hit = HitInTree((*it)->gameObject, (*it)->ViewToCanvas(viewPixel))) return hit;
   return nullptr;
+}
+
+bool EventSystem::ClickByName(const std::string& objectName) {
+  Button* b = nullptr;
+  for (auto& go : Runtime::Get().objects())
+    if (!go->_destroyed && go->name == objectName)
+      if (Button* candidate = go->GetComponent<Button>(); candidate && candidate->interactable && candidate->isActiveAndEnabled()) {
+        b = candidate;
+        break;
+      }
+  if (!b) {
+    Log::Warning("Click " + objectName + ": no active, interactable button of that name");
+    return false;
+  }
+  Get().SetSelectedGameObject(b->gameObject);
+  b->Press();
+  return true;
 }
 
 void EventSystem::Handle(const Event& e) {

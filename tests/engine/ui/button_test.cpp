@@ -145,6 +145,23 @@ TEST_F(ButtonTest, ButtonsThatAreOffInactiveOrCoveredDoNotClick) {
   EXPECT_EQ(under, 2);
 }
 
+TEST_F(ButtonTest, AScriptedClickPressesTheActiveButtonOfThatName) {
+  int hidden = 0, shown = 0;
+  Button* first = MakeButton("Play", {10, 10, 32, 16}, &hidden);
+  first->gameObject->SetActive(false);
+  MakeButton("Play", {60, 10, 32, 16}, &shown);
+  Button* off = MakeButton("Shop", {100, 10, 32, 16}, nullptr);
+  off->interactable = false;
+  Log::BeginCapture();
+  EXPECT_TRUE(EventSystem::ClickByName("Play"));
+  EXPECT_FALSE(EventSystem::ClickByName("Shop"));
+  EXPECT_FALSE(EventSystem::ClickByName("Nowhere"));
+  EXPECT_EQ(hidden, 0);
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(Log::Captured("Click Nowhere: no active, interactable button of that name"));
+  Log::EndCapture();
+}
+
 TEST_F(ButtonTest, PressingTintsTheTargetGraphicAndLettingGoRestoresIt) {
   int clicks = 0;
   Button* b = MakeButton("Play", {100, 30, 64, 16}, &clicks);

@@ -2,13 +2,16 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture_cache.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -20,6 +23,7 @@ struct Pass {
   DrawContext& ctx;
   float scale;  // view pixels per canvas pixel
   float viewHeight;
+  const Button* focused;
   int drawn = 0;
 
   // Canvas pixels (y up) to target pixels (y down).
@@ -70,6 +74,23 @@ struct Pass {
     ++drawn;
   }
 
+  // A frame around the focused button, drawn right after its own drawing so that whatever is shown
+  // over it (a dialog) covers the frame as well.
+  void DrawFocusFrame(GameObject* go) {
+    Rect r = ToTarget(RectTransform::CanvasRectOf(go));
+    const float t = std::max(1.0f, std::round(scale));  // one canvas pixel
+    const Color outer{0.13f, 0.08f, 0.12f, 1}, inner{1.0f, 0.85f, 0.29f, 1};
+    for (int ring = 0; ring < 2; ++ring) {
+      float o = t * (2 - ring);
+      Rect f{r.x - o, r.y - o, r.width + 2 * o, r.height + 2 * o};
+      Color c = ring == 0 ? outer : inner;
+      ctx.FillRect({f.x, f.y, f.width, t}, c);
+      ctx.FillRect({f.x, f.y + f.height - t, f.width, t}, c);
+      ctx.FillRect({f.x, f.y, t, f.height}, c);
+      ctx.FillRect({f.x + f.width - t, f.y, t, f.height}, c);
+    }
+  }
+
   void DrawTree(GameObject* go) {
     if (!go->activeInHierarchy()) return;
     if (auto* img = go->GetComponent<Image>(); img && img->enabled()) DrawImage(*img, go);
@@ -77,6 +98,7 @@ struct Pass {
     // A nested canvas is drawn in its own turn.
     for (Transform* child : go->transform->children())
       if (!child->gameObject->GetComponent<Canvas>()) DrawTree(child->gameObject);
+    if (focused && go == focused->gameObject) DrawFocusFrame(go);
   }
 };
 
@@ -85,7 +107,7 @@ struct Pass {
 int DrawCanvases(DrawContext& ctx) {
   int drawn = 0;
   for (Canvas* canvas : Canvas::ordered()) {
-    Pass pass{ctx, canvas->scaleFactor(), float(Screen::height())};
+    Pass pass{ctx, canvas->scaleFactor(), float(Screen::height()), EventSystem::Get().currentSelected()};
     pass.DrawTree(canvas->gameObject);
     drawn += pass.drawn;
   }

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/focus_navigation.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -113,6 +115,7 @@ void EventSystem::BeginFrame() {
   std::vector<Event> events;
   events.swap(_queue);
   for (const Event& e : events) Handle(e);
+  FocusNavigation::Update(Time::unscaledDeltaTime);
   if (Button* b = currentSelected(); b && Input::GetButtonDown(InputButton::Submit)) b->Press();
 }
 
@@ -122,6 +125,7 @@ void EventSystem::Reset() {
   _queue.clear();
   _presses.clear();
   _selected = nullptr;
+  FocusNavigation::Reset();
 }
 
 }  // namespace bb

@@ -51,7 +51,9 @@ struct Pass {
     Rect r{at.x - pivot.x * w, at.y - pivot.y * h, w, h};
     Rect dest = ToTarget(r);
     Color c = img.drawnColor();
-    if (img.sprite) {
+    if (img.sprite && img.sliceBorder > 0 && std::fabs(angle) < 1e-4f && !img.preserveAspect) {
+      DrawSliced(*img.sprite, r, float(img.sliceBorder), c);
+    } else if (img.sprite) {
       Vector2 center{pivot.x * dest.width, (1 - pivot.y) * dest.height};
       double degrees = std::fabs(angle) < 1e-4f ? 0.0 : -double(angle);
       ctx.DrawSprite(*img.sprite, dest, c, degrees, center, s.x < 0, s.y < 0);
@@ -59,6 +61,26 @@ struct Pass {
       ctx.FillRect(dest, c);
     }
     ++drawn;
+  }
+
+  // Nine parts of the sprite: source columns and rows split at the border, and the box (canvas
+  // pixels) split at the same border, shrunk when the box is smaller than two borders.
+  void DrawSliced(const Sprite& sprite, const Rect& box, float border, Color tint) {
+    SDL_Texture* tex = ctx.textures().Get(sprite.file);
+    if (!tex) return;
+    const Rect& s = sprite.rect;
+    const float bs = std::min({border, s.width / 2, s.height / 2});
+    const float bx = std::min(bs, box.width / 2), by = std::min(bs, box.height / 2);
+    const float sx[4] = {s.x, s.x + bs, s.xMax() - bs, s.xMax()};
+    const float sy[4] = {s.y, s.y + bs, s.yMax() - bs, s.yMax()};  // top to bottom in the picture
+    const float dx[4] = {box.x, box.x + bx, box.xMax() - bx, box.xMax()};
+    const float dy[4] = {box.yMax(), box.yMax() - by, box.y + by, box.y};  // canvas y goes up
+    for (int row = 0; row < 3; ++row)
+      for (int col = 0; col < 3; ++col) {
+        Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+        Rect dst = ToTarget({dx[col], dy[row + 1], dx[col + 1] - dx[col], dy[row] - dy[row + 1]});
+        if (src.width > 0 && src.height > 0 && dst.width > 0 && dst.height > 0) ctx.DrawTexturePart(tex, src, dst, tint);
+      }
   }
 
   void DrawText(const Text& text, GameObject* go) {

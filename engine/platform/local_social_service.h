@@ -34,6 +34,7 @@ class LocalSocialService : public SocialService {
   void ReportScore(const std::string& boardId, int64_t score, Done done) override;
   void ReportProgress(const std::string& achievementId, double percent, Done done) override;
   void ShowLeaderboard() override { _leaderboardShowing = true; }
+  bool presenting() const override { return _leaderboardShowing; }
 
   // Best first; a board never reported to is empty.
   const std::vector<Entry>& Entries(const std::string& boardId) const;

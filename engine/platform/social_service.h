@@ -20,6 +20,8 @@ class SocialService {
   virtual void ReportScore(const std::string& boardId, int64_t score, Done done) = 0;
   virtual void ReportProgress(const std::string& achievementId, double percent, Done done) = 0;
   virtual void ShowLeaderboard() = 0;
+  // The service's own screen (the leaderboard) covers the game until the player closes it.
+  virtual bool presenting() const = 0;
 
   // The service the game talks to; null until the boot installs one.
   static SocialService* Current();

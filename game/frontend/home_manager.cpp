@@ -8,7 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/ad_layer.h"
 #include "engine/platform/application.h"
-#include "engine/platform/local_social_service.h"
+#include "engine/platform/social_service.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/button.h"
@@ -83,8 +83,8 @@ void HomeManager::Update() {
 
 bool HomeManager::OverlayShowing() const {
   if (AdLayer* ads = AdLayer::Current(); ads && ads->presenting()) return true;
-  auto* social = dynamic_cast<LocalSocialService*>(SocialService::Current());
-  return social && social->leaderboardShowing();
+  SocialService* social = SocialService::Current();
+  return social && social->presenting();
 }
 
 LevelPanel* HomeManager::Levels() const { return levelPanel ? levelPanel->GetComponent<LevelPanel>() : nullptr; }

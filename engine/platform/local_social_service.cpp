@@ -28,6 +28,7 @@ bool ReadFile(const std::string& path, std::string& text, bool& missing) {
 }  // namespace
 
 void LocalSocialService::Reset() {
+  ++_revision;
   _signedIn = false;
   _leaderboardShowing = false;
   _boards.clear();
@@ -106,6 +107,7 @@ void LocalSocialService::ReportScore(const std::string& boardId, int64_t score, 
   auto& board = _boards[boardId];
   auto at = std::find_if(board.begin(), board.end(), [&](const Entry& e) { return score > e.score; });
   board.insert(at, {userName, score});
+  ++_revision;
   if (board.size() > kBoardSize) board.resize(kBoardSize);
   bool saved = Save();
   if (done) done(saved);

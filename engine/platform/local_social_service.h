@@ -39,6 +39,8 @@ class LocalSocialService : public SocialService {
   // Best first; a board never reported to is empty.
   const std::vector<Entry>& Entries(const std::string& boardId) const;
   double Progress(const std::string& achievementId) const;
+  // Goes up with every change of the boards, so a screen redraws only when something changed.
+  int revision() const { return _revision; }
   bool leaderboardShowing() const { return _leaderboardShowing; }
   void CloseLeaderboard() { _leaderboardShowing = false; }
 
@@ -51,6 +53,7 @@ class LocalSocialService : public SocialService {
   std::string _path;
   bool _signedIn = false;
   bool _leaderboardShowing = false;
+  int _revision = 0;
   std::map<std::string, std::vector<Entry>> _boards;
   std::map<std::string, double> _achievements;
 };

@@ -89,10 +89,9 @@ void FocusNavigation::Update(float dt) {
   if (!step) return;
   EventSystem& events = EventSystem::Get();
   Button* current = events.currentSelected();
-  if (!Reachable(current)) {
-    if (Button* first = FirstReachable()) events.SetSelectedGameObject(first->gameObject);
-    return;
-  }
+  // Without a focus the arrows belong to the game (walking past a HUD button must not pick it);
+  // screens and dialogs give the focus when they open.
+  if (!Reachable(current)) return;
   if (Button* next = FindInDirection(current, held)) events.SetSelectedGameObject(next->gameObject);
 }
 

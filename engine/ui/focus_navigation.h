@@ -23,8 +23,8 @@ class FocusNavigation {
   static Vector2 ViewCentre(const Button* button);
 
   // Once a frame, after input is latched: turns held directions into focus steps (a step on the
-  // press, then repeats while held) and gives the focus to the first reachable button when a step
-  // comes while no reachable button has it.
+  // press, then repeats while held). Without a reachable focused button the arrows do nothing:
+  // in play they walk; screens and dialogs give the focus when they open (selectOnEnable).
   static void Update(float unscaledDeltaTime);
   static void Reset();
 

@@ -21,18 +21,21 @@ void LeaderboardView::Update() {
   }
   if (panel && panel->activeSelf() != open) panel->SetActive(open);
   if (!open) return;
-  std::string board = boardID;
-  if (board.empty())
-    if (GameCenter* gc = GameCenter::Instance()) board = gc->boardID;
+  const std::string* board = &boardID;
+  if (board->empty())
+    if (GameCenter* gc = GameCenter::Instance()) board = &gc->boardID;
+  if (service->revision() == _shownRevision && *board == _shownBoard) return;
+  _shownRevision = service->revision();
+  _shownBoard = *board;
   std::string names, scores;
   int place = 0;
-  for (const auto& e : service->Entries(board)) {
+  for (const auto& e : service->Entries(*board)) {
     names += std::to_string(++place) + ". " + e.user + "\n";
     scores += std::to_string(e.score) + "\n";
   }
   if (place == 0) names = "NO SCORES YET";
-  if (namesText && names != _shownNames) namesText->text = _shownNames = names;
-  if (scoresText && scores != _shownScores) scoresText->text = _shownScores = scores;
+  if (namesText) namesText->text = names;
+  if (scoresText) scoresText->text = scores;
 }
 
 void LeaderboardView::CloseLeaderBoard() {

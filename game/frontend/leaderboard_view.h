@@ -21,7 +21,8 @@ class LeaderboardView : public Behaviour {
   void CloseLeaderBoard();
 
  private:
-  std::string _shownNames, _shownScores;
+  std::string _shownBoard;
+  int _shownRevision = -1;
 };
 
 }  // namespace bb

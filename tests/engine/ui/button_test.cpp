@@ -175,8 +175,10 @@ TEST_F(ButtonTest, ArrowsMoveTheFocusBetweenReachableButtonsOnly) {
     Input::BeginFrame();
     EventSystem::Get().BeginFrame();
   };
-  press("Horizontal", 1);  // nothing focused yet: the first step takes the top-left button
-  EXPECT_TRUE(left->isSelected());
+  press("Horizontal", 1);  // nothing focused: the arrows are the game's (walking), not the menu's
+  EXPECT_EQ(EventSystem::Get().currentSelected(), nullptr);
+  EXPECT_EQ(FocusNavigation::FirstReachable(), left) << "highest, then leftmost";
+  left->Select();
   press("Horizontal", 1);
   EXPECT_TRUE(right->isSelected());
   press("Horizontal", 1);  // nothing further right

@@ -1,5 +1,6 @@
 #include "engine/platform/local_ad_layer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/time.h"
@@ -25,8 +26,10 @@ float LocalAdLayer::Draw(float min, float max) const {
 }
 
 void LocalAdLayer::Schedule(Slot& slot, double from, float delayMin, float delayMax) const {
-  slot.readyAt = from + Draw(delayMin, delayMax);
-  slot.expiresAt = slot.readyAt + Draw(_timing.readyMin, _timing.readyMax);
+  // A zero-length schedule would never let the replay of expiries catch up with the clock.
+  constexpr float kShortest = 0.1f;
+  slot.readyAt = from + std::max(kShortest, Draw(delayMin, delayMax));
+  slot.expiresAt = slot.readyAt + std::max(kShortest, Draw(_timing.readyMin, _timing.readyMax));
 }
 
 // Expiries are replayed in order, so the schedule does not depend on how often it is asked.

@@ -93,7 +93,15 @@ LevelPanel* HomeManager::Levels() const { return levelPanel ? levelPanel->GetCom
 // covered, it goes to the first choice of the screen on top.
 void HomeManager::KeepFocus() {
   EventSystem& events = EventSystem::Get();
-  if (FocusNavigation::Reachable(events.currentSelected())) return;
+  if (Button* current = events.currentSelected(); FocusNavigation::Reachable(current)) {
+    _lastFocus = current;
+    return;
+  }
+  // Back where it was before something covered the screen (a video over the offer it came from).
+  if (Button* last = _lastFocus.get(); FocusNavigation::Reachable(last)) {
+    events.SetSelectedGameObject(last->gameObject);
+    return;
+  }
   Button* want = nullptr;
   if (Showing(policyPanel)) want = policyFocus;
   else if (Showing(quitPanel)) want = quitFocus;
@@ -121,6 +129,8 @@ void HomeManager::Close(GameObject* panel) {
   if (it == _openedFrom.end()) return;
   Button* back = it->second.get();
   _openedFrom.erase(it);
+  if (!back) return;
+  _lastFocus = back;
   if (FocusNavigation::Reachable(back)) EventSystem::Get().SetSelectedGameObject(back->gameObject);
 }
 

@@ -84,6 +84,7 @@ class HomeManager : public Behaviour {
 
   static inline Weak<HomeManager> _instance;
   std::vector<std::pair<GameObject*, Weak<Button>>> _openedFrom;
+  Weak<Button> _lastFocus;
 };
 
 }  // namespace bb

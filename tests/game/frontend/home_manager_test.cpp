@@ -160,6 +160,24 @@ TEST_F(HomeManagerTest, ClosingAPanelGivesTheFocusBackToTheButtonThatOpenedIt) {
   EXPECT_EQ(Focused(), shop);
 }
 
+TEST_F(HomeManagerTest, AfterAVideoTheFocusIsBackOnTheVideoButton) {
+  OpenHome();
+  AcceptPolicy();
+  ads.Initialize();
+  clock = 5;
+  Button* video = ButtonAt("VideoButton");
+  video->Select();
+  video->Press();
+  Frames(1);
+  EXPECT_EQ(Focused(), Home()->rewardFocus);
+  Focused()->Press();  // WATCH
+  Frames(1);
+  ASSERT_TRUE(ads.presenting());
+  ads.Close();
+  Frames(2);
+  EXPECT_EQ(Focused(), video);
+}
+
 TEST_F(HomeManagerTest, JumpChoosesTheFocusedButtonAsReturnDoes) {
   OpenHome();
   Tap("Jump");

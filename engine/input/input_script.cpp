@@ -92,7 +92,8 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, const std::
 
     std::vector<std::string_view> fields = Fields(line);
     if (fields.empty() || fields[0].front() == '#') continue;
-    if (fields.size() != 3)
+    bool click = fields.size() >= 3 && fields[1] == "Click";
+    if (!click && fields.size() != 3)
       return fail("expected 3 fields \"<frame> <name> <value>\", found " +
                   std::to_string(fields.size()));
 
@@ -107,7 +108,13 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, const std::
 
     std::string_view name = fields[1];
     std::string_view valueText = fields[2];
-    if (auto axis = FindInputAxis(name)) {
+    if (click) {
+      // The name runs to the end of the line, spaces inside included.
+      std::string_view rest = line.substr(static_cast<std::size_t>(fields[2].data() - line.data()));
+      while (!rest.empty() && IsSpace(rest.back())) rest.remove_suffix(1);
+      change.isClick = true;
+      change.objectName = std::string(rest);
+    } else if (auto axis = FindInputAxis(name)) {
       auto value = Number<float>(valueText);
       if (!value || !(*value >= -1.0f && *value <= 1.0f))
         return fail("value " + Quoted(valueText) + " for axis " + Quoted(name) +
@@ -122,18 +129,20 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, const std::
       change.index = static_cast<std::uint8_t>(*button);
       change.value = valueText == "1" ? 1.0f : 0.0f;
     } else {
-      return fail("unknown input name " + Quoted(name) + " (known: " + KnownNames() + ")");
+      return fail("unknown input name " + Quoted(name) + " (known: " + KnownNames() + ", Click)");
     }
     script._changes.push_back(change);
   }
   return script;
 }
 
-void InputScript::Apply(int frame) {
+void InputScript::Apply(int frame, std::vector<std::string>* clicks) {
   if (!_source) _source = Input::AddSource("script");
   while (_next < _changes.size() && _changes[_next].frame <= frame) {
     const Change& c = _changes[_next++];
-    if (c.isAxis)
+    if (c.isClick) {
+      if (clicks) clicks->push_back(c.objectName);
+    } else if (c.isAxis)
       Input::SetAxis(*_source, static_cast<InputAxis>(c.index), c.value);
     else
       Input::SetButton(*_source, static_cast<InputButton>(c.index), c.value != 0.0f);

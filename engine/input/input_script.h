@@ -8,6 +8,9 @@
 // are in non-decreasing frame order; blank lines and lines starting with '#' are ignored. Two lines
 // for one button in one frame (1 then 0) make a tap that the layer still shows for a frame.
 //
+// A line "<frame> Click <object name>" presses the interface button of that name in that frame, as
+// a click would (the rest of the line is the name).
+//
 //   # walk right, jump on frame 30 and hold the jump for ten frames
 //   0  Horizontal 1
 //   30 Jump 1
@@ -32,7 +35,9 @@ struct InputScript {
   // Pushes every change up to and including `frame` that was not pushed yet into the layer, through
   // the script's own source "script". The main loop calls it right before Input::BeginFrame() with
   // the frame number about to be latched; a skipped frame's changes are not lost.
-  void Apply(int frame);
+  // Click lines due by `frame` are appended to `clicks` (object names, in script order); the
+  // caller presses them once the frame's input is latched.
+  void Apply(int frame, std::vector<std::string>* clicks = nullptr);
 
   // The frame of the last change (-1 for a script without any): a run may stop a little after it.
   int lastFrame() const { return _changes.empty() ? -1 : _changes.back().frame; }
@@ -42,6 +47,8 @@ struct InputScript {
   struct Change {
     int frame = 0;
     bool isAxis = false;
+    bool isClick = false;
+    std::string objectName;  // of a click
     std::uint8_t index = 0;  // into the axis or button names
     float value = 0.0f;      // axis value, or 1 / 0 for a button
   };

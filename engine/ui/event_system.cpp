@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/platform/log.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/focus_navigation.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -67,6 +70,23 @@ GameObject* EventSystem::RaycastView(Vector2 viewPixel) {
   return nullptr;
 }
 
+bool EventSystem::ClickByName(const std::string& objectName) {
+  Button* b = nullptr;
+  for (auto& go : Runtime::Get().objects())
+    if (!go->_destroyed && go->name == objectName)
+      if (Button* candidate = go->GetComponent<Button>(); candidate && candidate->interactable && candidate->isActiveAndEnabled()) {
+        b = candidate;
+        break;
+      }
+  if (!b) {
+    Log::Warning("Click " + objectName + ": no active, interactable button of that name");
+    return false;
+  }
+  Get().SetSelectedGameObject(b->gameObject);
+  b->Press();
+  return true;
+}
+
 void EventSystem::Handle(const Event& e) {
   GameObject* hit = RaycastView(Screen::WindowToView(e.windowPixel));
   if (e.down) {
@@ -95,6 +115,7 @@ void EventSystem::BeginFrame() {
   std::vector<Event> events;
   events.swap(_queue);
   for (const Event& e : events) Handle(e);
+  FocusNavigation::Update(Time::unscaledDeltaTime);
   if (Button* b = currentSelected(); b && Input::GetButtonDown(InputButton::Submit)) b->Press();
 }
 
@@ -104,6 +125,7 @@ void EventSystem::Reset() {
   _queue.clear();
   _presses.clear();
   _selected = nullptr;
+  FocusNavigation::Reset();
 }
 
 }  // namespace bb

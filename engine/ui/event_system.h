@@ -2,6 +2,7 @@
 // Routes pointer presses and "Submit" to the interface. The window backend reports pointer events
 // in window pixels as they arrive; they are queued and handled at the start of the next frame,
 // before any Update, so clicks land at the same point of the frame in every run.
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -23,6 +24,10 @@ class EventSystem : public EngineSystem {
   // The focused button that receives "Submit" (null: none).
   Button* currentSelected() const;
   void SetSelectedGameObject(GameObject* object);
+
+  // Presses the active, interactable button of an object with this name, as a click would (a
+  // scripted "Click" line); false with a warning line when there is none.
+  static bool ClickByName(const std::string& objectName);
 
   // The topmost object under a point in logical view pixels (y up) that takes pointer hits (an
   // active Image or Text with raycastTarget), over every canvas; null when none.

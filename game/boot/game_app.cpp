@@ -46,9 +46,12 @@ class InputFeed : public EngineSystem {
   std::optional<InputScript> script;
   std::unique_ptr<InputRecorder> recorder;
   int frame = 0;
+  std::vector<std::string> clicks;
   void BeginFrame() override {
-    if (script) script->Apply(frame);
+    clicks.clear();
+    if (script) script->Apply(frame, &clicks);
     Input::BeginFrame();
+    for (const std::string& name : clicks) EventSystem::ClickByName(name);
     if (recorder) recorder->Record(frame);
     ++frame;
   }

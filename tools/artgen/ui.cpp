@@ -8,6 +8,7 @@
 #include "tools/artgen/draw.h"
 #include "tools/artgen/font.h"
 #include "tools/artgen/sections.h"
+#include "tools/artgen/ui_parts.h"
 #include "tools/artgen/world.h"
 
 namespace artgen {
@@ -15,6 +16,8 @@ namespace artgen {
 namespace {
 
 const Rgba kInk = Hex("#20141e");
+
+}  // namespace
 
 Image Heart(bool full) {
   static const std::vector<std::string> shape = {
@@ -49,7 +52,7 @@ Image Clock() {
   return img;
 }
 
-Image StarIcon(bool full, int size = 16) {
+Image StarIcon(bool full, int size) {
   Image img(size, size);
   const float c = size / 2.0f, r = size * 0.46f;
   std::vector<std::pair<float, float>> pts;
@@ -65,6 +68,8 @@ Image StarIcon(bool full, int size = 16) {
   Outline(img, kInk);
   return img;
 }
+
+namespace {
 
 Image Lock() {
   Image img(16, 16);
@@ -114,13 +119,14 @@ const std::vector<std::string>& ButtonGlyph(int i) {
   return g[static_cast<std::size_t>(i)];
 }
 
-Image Button(int glyph, Rgba light, Rgba mid, Rgba dark, bool pressed) {
+}  // namespace
+
+Image RoundButton(const std::vector<std::string>& g, Rgba light, Rgba mid, Rgba dark, bool pressed) {
   Image img(32, 32);
   const int drop = pressed ? 2 : 0;
   FillEllipse(img, 16, 17.5f, 14.5f, 13.5f, dark);  // the button's side
   ShadedEllipse(img, 16, 15.0f + drop, 14.5f, 13.5f, Mix(light, ink::White(), 0.3f), pressed ? dark : light, mid);
   FillEllipse(img, 16, 15.5f + drop, 11.5f, 10.5f, pressed ? Mix(mid, dark, 0.4f) : mid);
-  const auto& g = ButtonGlyph(glyph);
   int gw = 0;
   for (const auto& r : g) gw = std::max(gw, static_cast<int>(r.size()));
   const int gx = 16 - gw / 2, gy = 16 - static_cast<int>(g.size()) / 2 + drop - 1;
@@ -128,6 +134,12 @@ Image Button(int glyph, Rgba light, Rgba mid, Rgba dark, bool pressed) {
   StampAscii(img, g, {{'#', ink::White()}}, gx, gy);
   Outline(img, kInk);
   return img;
+}
+
+namespace {
+
+Image Button(int glyph, Rgba light, Rgba mid, Rgba dark, bool pressed) {
+  return RoundButton(ButtonGlyph(glyph), light, mid, dark, pressed);
 }
 
 Image Panel(Rgba edge, Rgba face, Rgba faceDark, int size, int border) {

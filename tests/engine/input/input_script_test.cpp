@@ -186,6 +186,23 @@ TEST_F(InputScriptTest, LoadReadsAFileAndNamesItInErrors) {
   std::filesystem::remove(path);
 }
 
+TEST_F(InputScriptTest, ClickLinesNameAButtonToTheEndOfTheLine) {
+  InputScript script = MustParse("3 Click PlayButton\n3 Jump 1\n5 Click Level  Button 12 \n");
+  std::vector<std::string> clicks;
+  script.Apply(2, &clicks);
+  EXPECT_TRUE(clicks.empty());
+  script.Apply(3, &clicks);
+  EXPECT_EQ(clicks, std::vector<std::string>{"PlayButton"});
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::GetButtonDown("Jump"));
+  clicks.clear();
+  script.Apply(9, &clicks);
+  EXPECT_EQ(clicks, std::vector<std::string>{"Level  Button 12"});
+  EXPECT_TRUE(script.finished());
+  std::string error;
+  EXPECT_FALSE(InputScript::Parse("0 Click", "moves.txt", &error));
+}
+
 TEST_F(InputScriptTest, LoadOfAMissingFileIsAnError) {
   std::string path = TempPath("missing.txt");
   std::string error;

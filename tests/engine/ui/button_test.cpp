@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/focus_navigation.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/support/runtime_fixture.h"
@@ -143,6 +144,55 @@ TEST_F(ButtonTest, ButtonsThatAreOffInactiveOrCoveredDoNotClick) {
   a->SetEnabled(false);
   Click(Window(110, 35), Window(110, 35));
   EXPECT_EQ(under, 2);
+}
+
+TEST_F(ButtonTest, AScriptedClickPressesTheActiveButtonOfThatName) {
+  int hidden = 0, shown = 0;
+  Button* first = MakeButton("Play", {10, 10, 32, 16}, &hidden);
+  first->gameObject->SetActive(false);
+  MakeButton("Play", {60, 10, 32, 16}, &shown);
+  Button* off = MakeButton("Shop", {100, 10, 32, 16}, nullptr);
+  off->interactable = false;
+  Log::BeginCapture();
+  EXPECT_TRUE(EventSystem::ClickByName("Play"));
+  EXPECT_FALSE(EventSystem::ClickByName("Shop"));
+  EXPECT_FALSE(EventSystem::ClickByName("Nowhere"));
+  EXPECT_EQ(hidden, 0);
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(Log::Captured("Click Nowhere: no active, interactable button of that name"));
+  Log::EndCapture();
+}
+
+TEST_F(ButtonTest, ArrowsMoveTheFocusBetweenReachableButtonsOnly) {
+  Button* left = MakeButton("Left", {40, 80, 32, 16}, nullptr);
+  Button* right = MakeButton("Right", {120, 80, 32, 16}, nullptr);
+  Button* below = MakeButton("Below", {40, 30, 32, 16}, nullptr);
+  auto press = [](const char* axis, float v) {
+    Input::SetAxis(axis, v);
+    Input::BeginFrame();
+    EventSystem::Get().BeginFrame();
+    Input::SetAxis(axis, 0);
+    Input::BeginFrame();
+    EventSystem::Get().BeginFrame();
+  };
+  press("Horizontal", 1);  // nothing focused: the arrows are the game's (walking), not the menu's
+  EXPECT_EQ(EventSystem::Get().currentSelected(), nullptr);
+  EXPECT_EQ(FocusNavigation::FirstReachable(), left) << "highest, then leftmost";
+  left->Select();
+  press("Horizontal", 1);
+  EXPECT_TRUE(right->isSelected());
+  press("Horizontal", 1);  // nothing further right
+  EXPECT_TRUE(right->isSelected());
+  press("Vertical", -1);
+  EXPECT_TRUE(below->isSelected());
+  // A panel over the top row hides its buttons from the focus as it does from the pointer.
+  GameObject* panel = GameObject::Create("Panel", _canvas->transform);
+  auto* rt = panel->AddComponent<RectTransform>();
+  rt->anchorMin = {0, 0.4f}, rt->anchorMax = {1, 1}, rt->sizeDelta = {0, 0};
+  panel->AddComponent<Image>();
+  EXPECT_FALSE(FocusNavigation::Reachable(left));
+  press("Vertical", 1);
+  EXPECT_TRUE(below->isSelected());
 }
 
 TEST_F(ButtonTest, PressingTintsTheTargetGraphicAndLettingGoRestoresIt) {

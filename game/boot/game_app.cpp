@@ -20,6 +20,7 @@
 #include "engine/core/time.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/input/devices/input_devices.h"
+#include "engine/input/devices/window_shortcuts.h"
 #include "engine/input/input.h"
 #include "engine/input/input_recorder.h"
 #include "engine/input/input_script.h"
@@ -28,6 +29,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/event_system.h"
+#include "game/level/level_resume.h"
 
 namespace bb {
 namespace {
@@ -71,8 +73,7 @@ std::string FindContent(const std::string& given) {
 void HandleWindowEvent(VideoOutput* window, const SDL_Event& e) {
   if (e.type == SDL_QUIT) Application::Quit();
   if (e.type == SDL_KEYDOWN && !e.key.repeat) {
-    if (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))
-      window->ToggleFullscreen();
+    if (IsFullscreenShortcut(e)) window->ToggleFullscreen();
     if (e.key.keysym.sym == SDLK_F3) RenderSystem::Get().debugView = !RenderSystem::Get().debugView;
   }
 }
@@ -200,8 +201,9 @@ int RunGame(const LaunchOptions& o) {
   for (BootHook hook : Hooks()) hook(o);
 
   std::string scene = o.scene;
+  LevelResume::Reset();
   if (o.level) {
-    PlayerPrefs::SetInt("CurrentLevel", *o.level);
+    LevelResume::Choose(*o.level);
     if (!o.sceneGiven) scene = "Game";
   }
   int status = 0;

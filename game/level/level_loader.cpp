@@ -15,6 +15,7 @@
 #include "game/flow/ui_manager.h"
 #include "game/level/level_file_reader.h"
 #include "game/level/level_numbers.h"
+#include "game/level/level_resume.h"
 
 namespace bb {
 
@@ -170,6 +171,7 @@ void LevelLoader::Unreadable(const std::string& why) {
   _loadError = why;
   Log::Error("LevelLoader: level " + std::to_string(currentLevel) + " cannot be read: " + why);
   if (_uiManager) _uiManager->ShowLoadError("LEVEL " + std::to_string(currentLevel) + "\nCANNOT BE LOADED");
+  LevelResume::Unreadable(currentLevel);
   if (onUnreadable) onUnreadable(*this);
 }
 

@@ -73,7 +73,13 @@ std::string FindContent(const std::string& given) {
 void HandleWindowEvent(VideoOutput* window, const SDL_Event& e) {
   if (e.type == SDL_QUIT) Application::Quit();
   if (e.type == SDL_KEYDOWN && !e.key.repeat) {
-    if (IsFullscreenShortcut(e)) window->ToggleFullscreen();
+    if (IsFullscreenShortcut(e) && e.type == SDL_KEYDOWN) {
+      window->ToggleFullscreen();
+      int w = 0, h = 0;
+      window->OutputSize(w, h);
+      Log::Info(std::string("Window: ") + (window->IsFullscreen() ? "fullscreen" : "windowed") + ", drawing " +
+                std::to_string(w) + " x " + std::to_string(h));
+    }
     if (e.key.keysym.sym == SDLK_F3) RenderSystem::Get().debugView = !RenderSystem::Get().debugView;
   }
 }

@@ -27,8 +27,11 @@
 #include "engine/platform/application.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/settings_store.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/event_system.h"
+#include "game/boot/run_log.h"
+#include "game/boot/version.h"
 #include "game/level/level_resume.h"
 
 namespace bb {
@@ -55,6 +58,12 @@ class InputFeed : public EngineSystem {
     ++frame;
   }
 };
+
+std::string RendererName(VideoOutput* out) {
+  SDL_RendererInfo info;
+  if (!out || !out->renderer() || SDL_GetRendererInfo(out->renderer(), &info) != 0) return "none";
+  return info.name;
+}
 
 std::string FindContent(const std::string& given) {
   namespace fs = std::filesystem;
@@ -99,6 +108,10 @@ int RunGame(const std::vector<std::string>& args) {
     std::fputs(LaunchUsage(), stdout);
     return 0;
   }
+  if (options.version) {
+    std::printf("brickbound %s\n", kGameVersion);
+    return 0;
+  }
   return RunGame(options);
 }
 
@@ -122,8 +135,10 @@ int RunGame(const LaunchOptions& o) {
     fs::path dir = fs::absolute(o.prefs).parent_path();
     Application::SetPersistentDataPath(dir.string());
   }
-  PlayerPrefs::Open(prefsFile);
-  Log::OpenFile(Application::persistentDataPath() + "/brickbound.log");
+  // A level file played directly leaves the stored progress alone: its preferences live in memory.
+  PlayerPrefs::Open(o.levelFile.empty() ? prefsFile : "");
+  StartRunLog(Application::persistentDataPath());
+  SettingsStore::Open(SettingsStore::DefaultPath());
   if (!ProjectSettings::Load(Resources::ContentPath("ProjectSettings.json"))) {
     std::fprintf(stderr, "brickbound: the project settings cannot be read\n");
     SDL_Quit();
@@ -199,6 +214,8 @@ int RunGame(const LaunchOptions& o) {
     }
   }
 
+  Log::Info(RunHeader(RendererName(window ? window.get() : offscreen.get()), Application::dataPath()));
+
   int framesRun = 0;
   RunReport::Add("frames", [&] { return framesRun; });
   RunReport::Add("time", [] { return Time::time; });
@@ -212,6 +229,7 @@ int RunGame(const LaunchOptions& o) {
     LevelResume::Choose(*o.level);
     if (!o.sceneGiven) scene = "Game";
   }
+  if (!o.levelFile.empty() && !o.sceneGiven) scene = "Game";
   int status = 0;
   if (!SceneManager::LoadSceneNow(scene)) {
     std::fprintf(stderr, "brickbound: cannot load the scene '%s'\n", scene.c_str());
@@ -265,6 +283,7 @@ int RunGame(const LaunchOptions& o) {
   rt.RemoveSystem(&render);
   removePresentation();  // after the reset: sources hand their channels back on destruction
   PlayerPrefs::Close();
+  SettingsStore::Close();
   Log::OpenFile("");
   window.reset();
   offscreen.reset();

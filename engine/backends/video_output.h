@@ -26,6 +26,8 @@ class VideoOutput {
   virtual bool IsFullscreen() { return false; }
   // The window's size in points while windowed (what the settings remember); 0 x 0 offscreen.
   virtual void WindowedSize(int& width, int& height) { width = height = 0; }
+  // The size to have while windowed: now when windowed, on leaving fullscreen otherwise.
+  virtual void SetWindowedSize(int /*width*/, int /*height*/) {}
 };
 
 // A resizable window with vsync; null with `error` set when no display can be opened.

@@ -4,10 +4,12 @@
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
 #include "engine/platform/preferences.h"
+#include "game/frontend/settings_panel.h"
 
 namespace bb {
 
 void StartScreen::Update() {
+  if (SettingsPanel::IsOpen()) return;  // its "Submit" is the panel's
   if (Input::GetButtonDown("Submit") || Input::GetButtonDown("Jump")) Play();
 }
 

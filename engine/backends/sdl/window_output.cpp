@@ -57,6 +57,11 @@ class WindowOutput : public VideoOutput {
       SDL_SetWindowFullscreen(_window, 0);
     }
   }
+  void SetWindowedSize(int width, int height) override {
+    _windowedW = width;
+    _windowedH = height;
+    if (!IsFullscreen()) SDL_SetWindowSize(_window, width, height);
+  }
   void WindowedSize(int& width, int& height) override {
     if (IsFullscreen()) {
       width = _windowedW;

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,7 @@
 #include "engine/platform/settings_store.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/event_system.h"
+#include "tests/support/bare_x_server.h"
 #include "tests/support/run_app.h"
 #include "tests/support/runtime_fixture.h"
 
@@ -213,17 +215,32 @@ TEST_F(SettingsPanelTest, ResetBringsBackTheDefaults) {
   EXPECT_TRUE(File(_dir.File("settings.json"))["bindings"].empty());
 }
 
-TEST(SettingsRun, TheWindowFlagsDecideForOneRunOnly) {
-  // Headless runs have no window, so this checks that the flag leaves the stored choice alone.
+// Windowed runs on a bare X server of 1024 x 768: what the window was is what the next run opens,
+// and a launch flag decides for its own run only.
+TEST(SettingsRun, FullscreenIsRememberedAndTheFlagsDecideForOneRunOnly) {
+  BareXServer server;
+  if (server.display().empty()) GTEST_SKIP() << "no Xvfb to run a bare X server";
   TempDir dir;
-  std::ofstream(dir.File("settings.json")) << R"({"fullscreen": true, "volume": {"music": 40}})";
-  AppRun run = RunApp({"--headless", "--frames", "3", "--window", "--data", BB_CONTENT_DIR, "--prefs",
-                       dir.File("prefs.json")});
-  ASSERT_EQ(run.status, 0) << run.err;
+  auto run = [&](std::vector<std::string> extra) {
+    std::vector<std::string> args{BB_APP_PATH, "--frames", "5", "--data", BB_CONTENT_DIR, "--prefs",
+                                  dir.File("prefs.json"), "--screenshot", dir.File("shot.png")};
+    args.insert(args.end(), extra.begin(), extra.end());
+    EXPECT_EQ(RunWithEnvironment(args, WindowEnvironment(server), dir.File("out")), 0);
+    std::ifstream png(dir.File("shot.png"), std::ios::binary);
+    unsigned char header[24] = {};
+    png.read(reinterpret_cast<char*>(header), sizeof header);
+    auto be = [&](int at) {
+      return int(header[at]) << 24 | int(header[at + 1]) << 16 | int(header[at + 2]) << 8 | int(header[at + 3]);
+    };
+    return std::to_string(be(16)) + "x" + std::to_string(be(20));  // the PNG's IHDR width and height
+  };
+  EXPECT_EQ(run({"--fullscreen"}), "1024x768");
+  EXPECT_FALSE(std::filesystem::exists(dir.File("settings.json")));  // the flag changed nothing stored
+  std::ofstream(dir.File("settings.json")) << R"({"fullscreen": true, "window": {"width": 640, "height": 360}})";
+  EXPECT_EQ(run({}), "1024x768");
+  EXPECT_EQ(run({"--window"}), "640x360");
   std::ifstream in(dir.File("settings.json"));
-  nlohmann::json file = nlohmann::json::parse(in);
-  EXPECT_EQ(file["fullscreen"], true);
-  EXPECT_EQ(file["volume"]["music"], 40);
+  EXPECT_EQ(nlohmann::json::parse(in)["fullscreen"], true);
 }
 
 }  // namespace

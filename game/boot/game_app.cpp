@@ -82,7 +82,7 @@ std::string FindContent(const std::string& given) {
 void HandleWindowEvent(VideoOutput* window, const SDL_Event& e) {
   if (e.type == SDL_QUIT) Application::Quit();
   if (e.type == SDL_KEYDOWN && !e.key.repeat) {
-    if (IsFullscreenShortcut(e) && e.type == SDL_KEYDOWN) {
+    if (IsFullscreenShortcut(e)) {
       window->ToggleFullscreen();
       int w = 0, h = 0;
       window->OutputSize(w, h);

@@ -15,8 +15,8 @@ bool ParseInt64(const std::string& s, int64_t& out) {
 
 const char* LaunchUsage() {
   return "usage: brickbound [options]\n"
-         "  --help             this text\n"
          "       brickbound [options] path/to/Level.tmx\n"
+         "  --help             this text\n"
          "  --version          the game's version\n"
          "  --level N          start straight in level N (writes \"CurrentLevel\" = N)\n"
          "  --level-file FILE  play this level file, wherever it is, without touching stored progress;\n"

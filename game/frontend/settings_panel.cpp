@@ -98,6 +98,11 @@ void SettingsPanel::Awake() {
 void SettingsPanel::OnDestroy() {
   if (_eventHandler) SdlEvents::RemoveHandler(_eventHandler);
   _eventHandler = 0;
+  // Gone with its scene rather than closed: play must not stay stopped.
+  if (_open.get() == this) {
+    _open = nullptr;
+    Time::timeScale = _savedTimeScale;
+  }
 }
 
 void SettingsPanel::Build() {

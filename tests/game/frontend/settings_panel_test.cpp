@@ -115,6 +115,14 @@ TEST_F(SettingsPanelTest, OpeningStopsPlayAndClosingGivesItBackAndCallsTheCaller
   EXPECT_EQ(closed, 1);
 }
 
+TEST_F(SettingsPanelTest, APanelGoneWithItsSceneGivesPlayBack) {
+  Time::timeScale = 1;
+  SettingsPanel::Open();
+  ASSERT_TRUE(SceneManager::LoadSceneNow("Home"));
+  EXPECT_FALSE(SettingsPanel::IsOpen());
+  EXPECT_EQ(Time::timeScale, 1);
+}
+
 TEST_F(SettingsPanelTest, UpAndDownChooseARowLeftAndRightChangeIt) {
   SettingsPanel* panel = SettingsPanel::Open();
   Frames(1);

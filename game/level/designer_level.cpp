@@ -5,7 +5,6 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "engine/backends/sdl/sdl_events.h"
@@ -64,10 +63,23 @@ void DesignerBoot(const LaunchOptions& options) {
 }  // namespace
 
 std::optional<int> WorldOfLevelText(std::string_view text) {
-  static const std::regex tileset(R"(<tileset[^>]*source\s*=\s*["'][^"']*World([1-4])\.tsx["'])");
-  std::match_results<std::string_view::const_iterator> m;
-  if (!std::regex_search(text.begin(), text.end(), m, tileset)) return std::nullopt;
-  return m[1].str()[0] - '0';
+  for (size_t at = text.find("<tileset"); at != std::string_view::npos; at = text.find("<tileset", at + 1)) {
+    std::string_view tag = text.substr(at, text.find('>', at) - at);
+    size_t source = tag.find("source");
+    if (source == std::string_view::npos) continue;
+    size_t open = tag.find_first_of("\"'", source);
+    if (open == std::string_view::npos) continue;
+    size_t close = tag.find(tag[open], open + 1);
+    if (close == std::string_view::npos) continue;
+    std::string_view path = tag.substr(open + 1, close - open - 1);
+    // ".../World3.tsx": the digit stands just before ".tsx", after "World".
+    if (path.size() >= 10 && path.substr(path.size() - 4) == ".tsx" &&
+        path.substr(path.size() - 10, 5) == "World") {
+      char digit = path[path.size() - 5];
+      if (digit >= '1' && digit <= '4') return digit - '0';
+    }
+  }
+  return std::nullopt;
 }
 
 int LevelNumberOfFile(const std::string& path, int world) {

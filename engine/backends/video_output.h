@@ -19,7 +19,15 @@ class VideoOutput {
   virtual void Present() = 0;
   // Writes what the last frame showed as a PNG.
   virtual bool SavePng(const std::string& path, std::string* error) = 0;
-  virtual void ToggleFullscreen() {}
+  // Fullscreen covers the display the window is on. Afterwards OutputSize() is the size the window
+  // really has, also where no window manager carries out the request.
+  virtual void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
+  virtual void SetFullscreen(bool /*fullscreen*/) {}
+  virtual bool IsFullscreen() { return false; }
+  // The window's size in points while windowed (what the settings remember); 0 x 0 offscreen.
+  virtual void WindowedSize(int& width, int& height) { width = height = 0; }
+  // The size to have while windowed: now when windowed, on leaving fullscreen otherwise.
+  virtual void SetWindowedSize(int /*width*/, int /*height*/) {}
 };
 
 // A resizable window with vsync; null with `error` set when no display can be opened.

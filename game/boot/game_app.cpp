@@ -20,14 +20,19 @@
 #include "engine/core/time.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/input/devices/input_devices.h"
+#include "engine/input/devices/window_shortcuts.h"
 #include "engine/input/input.h"
 #include "engine/input/input_recorder.h"
 #include "engine/input/input_script.h"
 #include "engine/platform/application.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/settings_store.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/event_system.h"
+#include "game/boot/run_log.h"
+#include "game/boot/version.h"
+#include "game/level/level_resume.h"
 
 namespace bb {
 namespace {
@@ -57,6 +62,12 @@ class InputFeed : public EngineSystem {
   }
 };
 
+std::string RendererName(VideoOutput* out) {
+  SDL_RendererInfo info;
+  if (!out || !out->renderer() || SDL_GetRendererInfo(out->renderer(), &info) != 0) return "none";
+  return info.name;
+}
+
 std::string FindContent(const std::string& given) {
   namespace fs = std::filesystem;
   if (!given.empty()) return given;
@@ -74,8 +85,13 @@ std::string FindContent(const std::string& given) {
 void HandleWindowEvent(VideoOutput* window, const SDL_Event& e) {
   if (e.type == SDL_QUIT) Application::Quit();
   if (e.type == SDL_KEYDOWN && !e.key.repeat) {
-    if (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))
+    if (IsFullscreenShortcut(e)) {
       window->ToggleFullscreen();
+      int w = 0, h = 0;
+      window->OutputSize(w, h);
+      Log::Info(std::string("Window: ") + (window->IsFullscreen() ? "fullscreen" : "windowed") + ", drawing " +
+                std::to_string(w) + " x " + std::to_string(h));
+    }
     if (e.key.keysym.sym == SDLK_F3) RenderSystem::Get().debugView = !RenderSystem::Get().debugView;
   }
 }
@@ -93,6 +109,10 @@ int RunGame(const std::vector<std::string>& args) {
   }
   if (options.help) {
     std::fputs(LaunchUsage(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("brickbound %s\n", kGameVersion);
     return 0;
   }
   return RunGame(options);
@@ -119,8 +139,10 @@ int RunGame(const LaunchOptions& o) {
     Application::SetPersistentDataPath(dir.string());
   }
   // The log first, so that what the preferences say about their file reaches it too.
-  Log::OpenFile(Application::persistentDataPath() + "/brickbound.log");
-  PlayerPrefs::Open(prefsFile);
+  StartRunLog(Application::persistentDataPath());
+  // A level file played directly leaves the stored progress alone: its preferences live in memory.
+  PlayerPrefs::Open(o.levelFile.empty() ? prefsFile : "");
+  SettingsStore::Open(SettingsStore::DefaultPath());
   if (!ProjectSettings::Load(Resources::ContentPath("ProjectSettings.json"))) {
     std::fprintf(stderr, "brickbound: the project settings cannot be read\n");
     SDL_Quit();
@@ -196,6 +218,8 @@ int RunGame(const LaunchOptions& o) {
     }
   }
 
+  Log::Info(RunHeader(RendererName(window ? window.get() : offscreen.get()), Application::dataPath()));
+
   int framesRun = 0;
   RunReport::Add("frames", [&] { return framesRun; });
   RunReport::Add("time", [] { return Time::time; });
@@ -204,10 +228,12 @@ int RunGame(const LaunchOptions& o) {
   for (BootHook hook : Hooks()) hook(o);
 
   std::string scene = o.scene;
+  LevelResume::Reset();
   if (o.level) {
-    PlayerPrefs::SetInt("CurrentLevel", *o.level);
+    LevelResume::Choose(*o.level);
     if (!o.sceneGiven) scene = "Game";
   }
+  if (!o.levelFile.empty() && !o.sceneGiven) scene = "Game";
   int status = 0;
   if (!SceneManager::LoadSceneNow(scene)) {
     std::fprintf(stderr, "brickbound: cannot load the scene '%s'\n", scene.c_str());
@@ -264,6 +290,7 @@ int RunGame(const LaunchOptions& o) {
   rt.RemoveSystem(&render);
   removePresentation();  // after the reset: sources hand their channels back on destruction
   PlayerPrefs::Close();
+  SettingsStore::Close();
   Log::OpenFile("");
   window.reset();
   offscreen.reset();

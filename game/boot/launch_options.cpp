@@ -15,8 +15,15 @@ bool ParseInt64(const std::string& s, int64_t& out) {
 
 const char* LaunchUsage() {
   return "usage: brickbound [options]\n"
+         "       brickbound [options] path/to/Level.tmx\n"
          "  --help             this text\n"
+         "  --version          the game's version\n"
          "  --level N          start straight in level N (writes \"CurrentLevel\" = N)\n"
+         "  --level-file FILE  play this level file, wherever it is, without touching stored progress;\n"
+         "                     F5 or saving the file reloads it in place (same as giving FILE.tmx alone)\n"
+         "  --world W          the world (1 to 4) of --level-file; default: the tileset's World<W>.tsx, else 1\n"
+         "  --fullscreen       fullscreen for this run (the settings keep what they hold)\n"
+         "  --window           a window for this run\n"
          "  --scene NAME       start in this scene (default Home)\n"
          "  --headless         no window and no sound; every frame lasts exactly 1/60 s\n"
          "  --frames N         stop after N frames\n"
@@ -56,6 +63,24 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
     else if (a == "--headless") o.headless = true;
     else if (a == "--print-state") o.printState = true;
     else if (a == "--list-objects") o.listObjects = true;
+    else if (a == "--version") o.version = true;
+    else if (a == "--fullscreen") o.fullscreen = true;
+    else if (a == "--window") o.fullscreen = false;
+    else if (a == "--level-file") {
+      if (!value(o.levelFile)) return false;
+    } else if (a == "--world") {
+      if (!number(n, 1, 4)) {
+        if (error.find("whole number") != std::string::npos) error = "--world needs a world from 1 to 4";
+        return false;
+      }
+      o.world = static_cast<int>(n);
+    } else if (a.size() > 4 && a.compare(a.size() - 4, 4, ".tmx") == 0 && a[0] != '-') {
+      if (!o.levelFile.empty()) {
+        error = "two level files given ('" + o.levelFile + "' and '" + a + "')";
+        return false;
+      }
+      o.levelFile = a;
+    }
     else if (a == "--frames") {
       if (!number(n, 0, INT32_MAX)) return false;
       o.frames = static_cast<int>(n);
@@ -87,6 +112,14 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
   }
   if (!o.input.empty() && !o.replay.empty()) {
     error = "--input and --replay both name an input file; give one";
+    return false;
+  }
+  if (!o.levelFile.empty() && o.level) {
+    error = "--level and a level file both choose the level; give one";
+    return false;
+  }
+  if (o.world && o.levelFile.empty()) {
+    error = "--world goes with a level file (--level-file FILE)";
     return false;
   }
   if (o.headless && o.frames < 0) o.frames = 600;  // a headless run always ends

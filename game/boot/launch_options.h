@@ -23,6 +23,13 @@ struct LaunchOptions {
   std::string screenshot;
   std::optional<int> level;
   bool listObjects = false;
+  bool version = false;
+  // `--fullscreen` / `--window`: this run only; the settings keep what they hold.
+  std::optional<bool> fullscreen;
+  // A level file played directly (`--level-file FILE` or a lone `*.tmx`), stored progress untouched;
+  // its world is `world`, else the one its tileset names, else 1.
+  std::string levelFile;
+  std::optional<int> world;
 };
 
 // False with `error` naming the flag when the command line cannot be used.

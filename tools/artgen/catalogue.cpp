@@ -76,11 +76,24 @@ Image WithMark(const Output& out, Image img, Mark mark) {
   return img;
 }
 
+// The editor's pictures of the goal and the castle show them as a level starts: the parts the
+// templates (World<N>/Map<N>_52 and _53) add as children stand where those children stand.
 Image GoalPicture(const Output& out) {
   const Image& pole = out.Lookup("Sprites/Markers/goal_pole");
   Image img(32, pole.Height());
   img.Blit(pole, 0, 0);
-  img.Blit(out.Lookup("Sprites/Markers/goal_flag#0"), 16, 8);
+  // The cloth's centre is 7 tiles above the pole's pivot (8 px up from the picture's bottom).
+  const int clothTop = pole.Height() - 8 - 7 * 16 - 8;
+  img.Blit(out.Lookup("Sprites/Markers/goal_flag#0"), 16, clothTop);
+  return img;
+}
+
+Image CastlePicture(const Output& out) {
+  Image img = out.Lookup("Sprites/Markers/castle");
+  // The closed gate (16 x 32, pivot a quarter up) stands 2 tiles right of the castle's pivot,
+  // the middle of its bottom-left tile.
+  const int pivotX = 8 + 2 * 16, pivotY = img.Height() - 8;
+  img.Blit(out.Lookup("Sprites/Markers/gate#0"), pivotX - 8, pivotY - 24);
   return img;
 }
 
@@ -200,6 +213,7 @@ void WriteCatalogue(Output& out) {
       Image pic;
       if (!Loaded(world, e.index)) pic = out.Lookup("Sprites/Editor/empty");
       else if (e.key == "goal_flag") pic = GoalPicture(out);
+      else if (e.key == "castle_gate") pic = CastlePicture(out);
       else pic = WithMark(out, out.Lookup(e.sprite(world)), static_cast<Mark>(e.mark));
       // Slope sprites hang their surface band into the tile below; Tiled shows just the tile.
       if (e.key.rfind("slope", 0) == 0) pic = pic.Crop(0, 0, 16, 16);

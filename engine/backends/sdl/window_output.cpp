@@ -2,13 +2,17 @@
 #include <SDL_image.h>
 
 #include "engine/backends/video_output.h"
+#include "engine/backends/sdl/window_manager_probe.h"
 
 namespace bb {
 namespace {
 
 class WindowOutput : public VideoOutput {
  public:
-  WindowOutput(SDL_Window* w, SDL_Renderer* r) : _window(w), _renderer(r) {}
+  WindowOutput(SDL_Window* w, SDL_Renderer* r) : _window(w), _renderer(r) {
+    SDL_GetWindowPosition(_window, &_windowedX, &_windowedY);
+    SDL_GetWindowSize(_window, &_windowedW, &_windowedH);
+  }
   ~WindowOutput() override {
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_window) SDL_DestroyWindow(_window);
@@ -31,14 +35,60 @@ class WindowOutput : public VideoOutput {
     SDL_FreeSurface(s);
     return ok;
   }
-  void ToggleFullscreen() override {
-    bool full = SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  bool IsFullscreen() override {
+    return _coveringDisplay || (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  }
+  void SetFullscreen(bool fullscreen) override {
+    if (fullscreen == IsFullscreen()) return;
+    if (fullscreen) {
+      SDL_GetWindowPosition(_window, &_windowedX, &_windowedY);
+      SDL_GetWindowSize(_window, &_windowedW, &_windowedH);
+      if (HasWindowManager(_window)) {
+        SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+      } else {
+        CoverDisplay();
+      }
+    } else if (_coveringDisplay) {
+      _coveringDisplay = false;
+      SDL_SetWindowBordered(_window, SDL_TRUE);
+      SDL_SetWindowSize(_window, _windowedW, _windowedH);
+      SDL_SetWindowPosition(_window, _windowedX, _windowedY);
+    } else {
+      SDL_SetWindowFullscreen(_window, 0);
+    }
+  }
+  void SetWindowedSize(int width, int height) override {
+    _windowedW = width;
+    _windowedH = height;
+    if (!IsFullscreen()) SDL_SetWindowSize(_window, width, height);
+  }
+  void WindowedSize(int& width, int& height) override {
+    if (IsFullscreen()) {
+      width = _windowedW;
+      height = _windowedH;
+    } else {
+      SDL_GetWindowSize(_window, &width, &height);
+    }
   }
 
  private:
+  // With no window manager a fullscreen request changes SDL's idea of the size but not the window,
+  // so the game drew for the display's size into the old window. Moving and resizing the window
+  // ourselves works there: nothing stands between the request and the X server.
+  void CoverDisplay() {
+    int display = SDL_GetWindowDisplayIndex(_window);
+    SDL_Rect bounds;
+    if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) return;
+    _coveringDisplay = true;
+    SDL_SetWindowBordered(_window, SDL_FALSE);
+    SDL_SetWindowPosition(_window, bounds.x, bounds.y);
+    SDL_SetWindowSize(_window, bounds.w, bounds.h);
+  }
+
   SDL_Window* _window;
   SDL_Renderer* _renderer;
+  bool _coveringDisplay = false;
+  int _windowedX = 0, _windowedY = 0, _windowedW = 0, _windowedH = 0;
 };
 
 }  // namespace

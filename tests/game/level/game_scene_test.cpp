@@ -151,7 +151,10 @@ TEST_F(GameSceneTest, UnreadableLevelOffersTheWayHome) {
   ASSERT_NE(home, nullptr);
   home->Press();
   EXPECT_TRUE(SceneManager::hasPendingLoad());
-  EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 99);
+  // Home's Play must not lead back here: the stored level is one whose file is there.
+  EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 1);
+  Frames(1);
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "Home");
 }
 
 TEST_F(GameSceneTest, ReloadingKeepsTheFirstAudioManager) {

@@ -84,6 +84,25 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, const std::
 
     std::vector<std::string_view> fields = Fields(line);
     if (fields.empty() || fields[0].front() == '#') continue;
+    if (fields.size() >= 2 && fields[1] == "Click") {
+      auto frame = Number<int>(fields[0]);
+      if (!frame || *frame < 0)
+        return fail("frame " + Quoted(fields[0]) + " is not a non-negative integer");
+      if (!script._changes.empty() && *frame < script._changes.back().frame)
+        return fail("frame " + std::to_string(*frame) + " comes after frame " +
+                    std::to_string(script._changes.back().frame) + "; lines must be in frame order");
+      if (fields.size() < 3) return fail("Click needs the object name of a button");
+      Change click;
+      click.frame = *frame;
+      click.isClick = true;
+      // The name runs from its first character to the end of the line, inner spaces kept.
+      const std::size_t from = static_cast<std::size_t>(fields[2].data() - line.data());
+      std::string_view name = line.substr(from);
+      while (!name.empty() && IsSpace(name.back())) name.remove_suffix(1);
+      click.objectName = std::string(name);
+      script._changes.push_back(std::move(click));
+      continue;
+    }
     if (fields.size() != 3)
       return fail("expected 3 fields \"<frame> <name> <value>\", found " +
                   std::to_string(fields.size()));
@@ -125,7 +144,9 @@ void InputScript::Apply(int frame) {
   if (!_source) _source = Input::AddSource("script");
   while (_next < _changes.size() && _changes[_next].frame <= frame) {
     const Change& c = _changes[_next++];
-    if (c.isAxis)
+    if (c.isClick) {
+      if (onClick) onClick(c.objectName);
+    } else if (c.isAxis)
       Input::SetAxis(*_source, static_cast<InputAxis>(c.index), c.value);
     else
       Input::SetButton(*_source, static_cast<InputButton>(c.index), c.value != 0.0f);

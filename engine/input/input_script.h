@@ -8,12 +8,17 @@
 // are in non-decreasing frame order; blank lines and lines starting with '#' are ignored. Two lines
 // for one button in one frame (1 then 0) make a tap that the layer still shows for a frame.
 //
+// A line `<frame> Click <object name>` presses an interface button by its object name (the rest of
+// the line, spaces included) in that frame, as a click would; the scripts' player hands it to
+// whoever is set as `onClick`.
+//
 //   # walk right, jump on frame 30 and hold the jump for ten frames
 //   0  Horizontal 1
 //   30 Jump 1
 //   40 Jump 0
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +39,9 @@ struct InputScript {
   // the frame number about to be latched; a skipped frame's changes are not lost.
   void Apply(int frame);
 
+  // Receives the object names of the Click lines as Apply reaches them.
+  std::function<void(const std::string& objectName)> onClick;
+
   // The frame of the last change (-1 for a script without any): a run may stop a little after it.
   int lastFrame() const { return _changes.empty() ? -1 : _changes.back().frame; }
   bool finished() const { return _next == _changes.size(); }
@@ -44,6 +52,8 @@ struct InputScript {
     bool isAxis = false;
     std::uint8_t index = 0;  // into the axis or button names
     float value = 0.0f;      // axis value, or 1 / 0 for a button
+    bool isClick = false;
+    std::string objectName;  // of a Click line
   };
 
   std::vector<Change> _changes;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -47,7 +48,9 @@ struct Pass {
     Rect r{at.x - pivot.x * w, at.y - pivot.y * h, w, h};
     Rect dest = ToTarget(r);
     Color c = img.drawnColor();
-    if (img.sprite) {
+    if (img.sprite && img.sliceBorder > 0 && std::fabs(angle) < 1e-4f && s.x > 0 && s.y > 0) {
+      DrawSliced(*img.sprite, r, img.sliceBorder, c);
+    } else if (img.sprite) {
       Vector2 center{pivot.x * dest.width, (1 - pivot.y) * dest.height};
       double degrees = std::fabs(angle) < 1e-4f ? 0.0 : -double(angle);
       ctx.DrawSprite(*img.sprite, dest, c, degrees, center, s.x < 0, s.y < 0);
@@ -55,6 +58,26 @@ struct Pass {
       ctx.FillRect(dest, c);
     }
     ++drawn;
+  }
+
+  // Nine pieces: corners at one canvas pixel per sprite pixel, edges stretched along, the middle
+  // both ways. A box smaller than the two borders squeezes the corners to fit.
+  void DrawSliced(const Sprite& sprite, const Rect& r, int border, Color c) {
+    SDL_Texture* tex = ctx.textures().Get(sprite.file);
+    if (!tex) return;
+    const float b = static_cast<float>(border);
+    const float sx[4] = {sprite.rect.x, sprite.rect.x + b, sprite.rect.xMax() - b, sprite.rect.xMax()};
+    const float sy[4] = {sprite.rect.y, sprite.rect.y + b, sprite.rect.yMax() - b, sprite.rect.yMax()};
+    const float bx = std::min(b, r.width / 2), by = std::min(b, r.height / 2);
+    // Canvas y grows upwards: the sprite's top row goes to the box's top.
+    const float dx[4] = {r.x, r.x + bx, r.xMax() - bx, r.xMax()};
+    const float dy[4] = {r.yMax(), r.yMax() - by, r.y + by, r.y};
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) {
+        Rect src{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
+        Rect dst = ToTarget(Rect{dx[i], dy[j + 1], dx[i + 1] - dx[i], dy[j] - dy[j + 1]});
+        if (src.width > 0 && src.height > 0 && dst.width > 0 && dst.height > 0) ctx.DrawTexturePart(tex, src, dst, c);
+      }
   }
 
   void DrawText(const Text& text, GameObject* go) {
@@ -66,6 +89,15 @@ struct Pass {
     if (!tex) return;
     TextLayout layout = LayoutText(text.text, font, text.fontSize, text.alignment, RectTransform::CanvasRectOf(go),
                                    text.wrap, text.lineSpacing);
+    if (text.outline) {
+      const float d = static_cast<float>(text.fontSize);
+      const Vector2 around[8] = {{-d, 0}, {d, 0}, {0, -d}, {0, d}, {-d, -d}, {d, -d}, {-d, d}, {d, d}};
+      for (const Vector2& o : around)
+        for (const GlyphPlacement& g : layout.glyphs)
+          ctx.DrawTexturePart(tex, font.GlyphRect(g.c),
+                              ToTarget(Rect{g.rect.x + o.x, g.rect.y + o.y, g.rect.width, g.rect.height}),
+                              text.outlineColor);
+    }
     for (const GlyphPlacement& g : layout.glyphs) ctx.DrawTexturePart(tex, font.GlyphRect(g.c), ToTarget(g.rect), text.color);
     ++drawn;
   }

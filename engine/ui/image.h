@@ -1,6 +1,9 @@
 #pragma once
 // A picture of the interface: a sprite stretched over its box (or a plain rectangle without
 // one), tinted by `color`. With `preserveAspect` the sprite keeps its shape, centred in the box.
+// With `sliceBorder` the sprite is a nine-slice frame: its corners keep their size (in canvas
+// pixels, one per sprite pixel), its edges and middle stretch, so one small panel picture frames
+// a dialog of any size.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/render/sprite.h"
@@ -13,6 +16,7 @@ class Image : public Component {
   Color color = Color::white();
   bool raycastTarget = true;
   bool preserveAspect = false;
+  int sliceBorder = 0;  // sprite pixels at each edge that do not stretch; 0: stretch the whole sprite
 
   // The colour actually drawn: `color` times a button's state tint.
   Color drawnColor() const {

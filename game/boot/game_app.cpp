@@ -46,9 +46,12 @@ class InputFeed : public EngineSystem {
   std::optional<InputScript> script;
   std::unique_ptr<InputRecorder> recorder;
   int frame = 0;
+  std::vector<std::string> clicks;  // Click lines of this frame, pressed once input is latched
   void BeginFrame() override {
     if (script) script->Apply(frame);
     Input::BeginFrame();
+    for (const std::string& name : clicks) EventSystem::PressByName(name);
+    clicks.clear();
     if (recorder) recorder->Record(frame);
     ++frame;
   }
@@ -135,6 +138,8 @@ int RunGame(const LaunchOptions& o) {
       SDL_Quit();
       return 2;
     }
+    InputFeed* f = &feed;
+    feed.script->onClick = [f](const std::string& name) { f->clicks.push_back(name); };
   }
   if (!o.record.empty()) feed.recorder = std::make_unique<InputRecorder>();
 

@@ -149,6 +149,7 @@ Routine UIManager::LevelClearIE() {
   if (starImg && static_cast<int>(starSpr.size()) >= _stars) starImg->sprite = starSpr[static_cast<size_t>(_stars - 1)];
   // The store is not validated: a level number at the 32-bit limit stays there.
   const int level = PlayerPrefs::GetInt("CurrentLevel");
+  _clearedLevel = level;
   PlayerPrefs::SetInt("Star" + std::to_string(level), _stars);
   if (level == PlayerPrefs::GetInt("Level")) PlayerPrefs::SetInt("Level", SaturatingAdd(level, 1));
   PlayerPrefs::SetInt("CurrentLevel", SaturatingAdd(level, 1));
@@ -214,6 +215,11 @@ void UIManager::QuitToHome() {
 
 void UIManager::NextLevel() { SceneManager::LoadScene("Game"); }
 
+void UIManager::RetryClearedLevel() {
+  if (_result == Result::Cleared) PlayerPrefs::SetInt("CurrentLevel", _clearedLevel);
+  Replay();
+}
+
 void UIManager::CloseRetrive() {
   Show(retrievePanel, false);
   Show(rewardePanel, false);
@@ -278,6 +284,7 @@ BB_REGISTER_TYPES {
       .Method("Back", &UIManager::Back)
       .Method("QuitToHome", &UIManager::QuitToHome)
       .Method("NextLevel", &UIManager::NextLevel)
+      .Method("RetryClearedLevel", &UIManager::RetryClearedLevel)
       .Method("CloseRetrive", &UIManager::CloseRetrive)
       .Method("Retrieve", &UIManager::Retrieve)
       .Method("PlayReward", &UIManager::PlayReward)

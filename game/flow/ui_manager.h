@@ -80,6 +80,9 @@ class UIManager : public Behaviour {
   void Back();
   void QuitToHome();
   void NextLevel();
+  // The clear dialog's retry: plays the level just cleared again ("CurrentLevel" has already
+  // moved on to the next one, so Replay there would start the next level).
+  void RetryClearedLevel();
   void CloseRetrive();
   void Retrieve();
   void PlayReward();
@@ -97,6 +100,7 @@ class UIManager : public Behaviour {
   void ShowInterstitialIfReady();
   Result _result = Result::Playing;
   int _stars = 0;
+  int _clearedLevel = 0;
 };
 
 }  // namespace bb

@@ -38,7 +38,7 @@ std::string KnownNames() {
   std::string names;
   for (auto n : kInputAxisNames) names.append(names.empty() ? "" : ", ").append(n);
   for (auto n : kInputButtonNames) names.append(", ").append(n);
-  return names;
+  return names.append(", Click <object name>");
 }
 
 std::string Quoted(std::string_view text) {

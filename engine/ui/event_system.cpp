@@ -93,10 +93,12 @@ void EventSystem::Handle(const Event& e) {
   if (ButtonOf(hit) == pressed) pressed->Press();
 }
 
-// The panel a button belongs to: the child of its canvas that holds it.
+// The panel a button belongs to: the child of its canvas that holds it; the whole canvas for a
+// button standing right on it.
 static GameObject* PanelOf(GameObject* go) {
   Transform* t = go->transform;
   while (t->parent() && !t->parent()->gameObject->GetComponent<Canvas>()) t = t->parent();
+  if (t == go->transform && t->parent()) return t->parent()->gameObject;
   return t->gameObject;
 }
 

@@ -5,7 +5,8 @@
 //
 // Keyboard and controller: the arrows / D-pad (the "Horizontal" and "Vertical" axes pushed past
 // half way) move the focus to the nearest button in that direction within the same panel (the
-// child of the canvas that holds the focused button), and "Submit" presses the focused button.
+// child of the canvas that holds the focused button, or the canvas for a button right on it), and
+// "Submit" presses the focused button.
 #include <string>
 #include <vector>
 

@@ -71,6 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "moves.txt:1: value \"2\" for button \"Jump\" is not 0 (up) or 1 (down)"},
         BadLine{"0 Jump 1.0", "moves.txt:1: value \"1.0\" for button \"Jump\""},
         BadLine{"0 Fire -1", "moves.txt:1: value \"-1\" for button \"Fire\""},
+        BadLine{"0 Click", "moves.txt:1: Click needs the object name of a button"},
+        BadLine{"x Click Resume", "moves.txt:1: frame \"x\" is not a non-negative integer"},
+        BadLine{"4 Click Resume\n2 Jump 1", "moves.txt:2: frame 2 comes after frame 4"},
         BadLine{"5 Jump 1\r\n3 Jump 0\r\n",
                 "moves.txt:2: frame 3 comes after frame 5; lines must be in frame order"}));
 
@@ -168,6 +171,20 @@ std::string TempPath(const std::string& name) {
   return (std::filesystem::temp_directory_path() /
           ("bb_input_" + std::to_string(::getpid()) + "_" + name))
       .string();
+}
+
+TEST_F(InputScriptTest, ClickLinesHandOverTheWholeObjectNameInTheirFrame) {
+  InputScript script = MustParse("2 Click PauseResume\n2 Jump 1\n4 Click  Play Button \r\n");
+  std::vector<std::string> clicked;
+  script.onClick = [&](const std::string& name) { clicked.push_back(name); };
+  script.Apply(1);
+  EXPECT_TRUE(clicked.empty());
+  script.Apply(2);
+  EXPECT_EQ(clicked, std::vector<std::string>{"PauseResume"});
+  script.Apply(4);
+  EXPECT_EQ(clicked, (std::vector<std::string>{"PauseResume", "Play Button"})) << "inner spaces kept";
+  EXPECT_EQ(script.lastFrame(), 4);
+  EXPECT_TRUE(script.finished());
 }
 
 TEST_F(InputScriptTest, LoadReadsAFileAndNamesItInErrors) {

@@ -63,7 +63,7 @@ void UIManager::Update() {
     SetText(timerText, std::to_string(RoundUp(currentTimer)));
   }
   // At or below zero rather than exactly zero: one long frame must not step over the end.
-  if (RoundUp(currentTimer) <= 0 && !GameManager::isGameOver) {
+  if (RoundUp(currentTimer) <= 0 && !GameManager::isGameOver && !_clearing) {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayOutOfTime();
     GameManager::isGameOver = true;
     GameOver();
@@ -103,6 +103,8 @@ void UIManager::GameOver() { StartCoroutine(GameOverIE()); }
 
 Routine UIManager::GameOverIE() {
   co_await WaitForSeconds(1);
+  // Reaching the gate wins over a clock or a last heart that ran out in the same second.
+  if (_clearing) co_return;
   ShowInterstitialIfReady();
   // Bought extras are used up by a game over, even if the player then continues.
   PlayerPrefs::SetInt("Life", 2);
@@ -137,7 +139,10 @@ void UIManager::ShowGameOver() {
   _result = Result::GameOver;
 }
 
-void UIManager::LevelClear() { StartCoroutine(LevelClearIE()); }
+void UIManager::LevelClear() {
+  _clearing = true;
+  StartCoroutine(LevelClearIE());
+}
 
 Routine UIManager::LevelClearIE() {
   co_await WaitForSeconds(1);

@@ -101,6 +101,7 @@ class UIManager : public Behaviour {
   Result _result = Result::Playing;
   int _stars = 0;
   int _clearedLevel = 0;
+  bool _clearing = false;  // the gate was reached: no game over any more
 };
 
 }  // namespace bb

@@ -209,6 +209,25 @@ TEST_F(EndStates, ContinuesSaturate) {
   EXPECT_EQ(GameManager::_heart, kMax);
 }
 
+// The clock running out in the second between the gate and the clear dialog is no game over.
+TEST_F(EndStates, TheGateWinsOverTheClockRunningOutMeanwhile) {
+  PlayerPrefs::SetInt("Coin", 500);
+  Build();
+  ui->currentTimer = 0.5f;
+  ui->LevelClear();
+  Seconds(2);
+  EXPECT_EQ(ui->openPanel(), ui->levelClearPanel);
+  EXPECT_FALSE(ui->retrievePanel->activeSelf());
+  EXPECT_FALSE(ui->gameOverPanel->activeSelf());
+  ui->currentTimer = 0.5f;
+  ui->GameOver();  // a game-over routine already under way when the gate is reached
+  ui->LevelClear();
+  Time::timeScale = 1;
+  Seconds(2);
+  EXPECT_FALSE(ui->retrievePanel->activeSelf());
+  EXPECT_FALSE(ui->gameOverPanel->activeSelf());
+}
+
 TEST_F(EndStates, PauseStopsTimeAndResumeGoesOn) {
   Build();
   ui->Pause();

@@ -171,17 +171,26 @@ GameObject* UIManager::openPanel() const {
 
 // ---- fire button --------------------------------------------------------------------------------
 
+// A blink ends on the colour it started from, so a colour set while it runs would be undone by it:
+// setting a colour ends the blink first.
+void UIManager::StopBlink() {
+  if (_blink) StopCoroutine(_blink);
+  _blink = {};
+}
+
 void UIManager::NormalFireBtn() {
+  StopBlink();
   if (fireButton) fireButton->color = normalColor;
 }
 
 void UIManager::HighFireBtn() {
+  StopBlink();
   if (fireButton) fireButton->color = highColor;
 }
 
 void UIManager::BlinkFireButton() {
   HighFireBtn();
-  if (fireButton) StartCoroutine(ZebImage::FlickerImage(fireButton, redColor, 0.1f, 3));
+  if (fireButton) _blink = StartCoroutine(ZebImage::FlickerImage(fireButton, redColor, 0.1f, 3));
 }
 
 // ---- dialog controls ----------------------------------------------------------------------------

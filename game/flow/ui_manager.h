@@ -98,6 +98,8 @@ class UIManager : public Behaviour {
 
  private:
   void ShowInterstitialIfReady();
+  void StopBlink();
+  RoutineHandle _blink;
   Result _result = Result::Playing;
   int _stars = 0;
   int _clearedLevel = 0;

@@ -63,6 +63,21 @@ TEST_F(CharacterForms, TheFlowerLightsTheFireButtonAndSaysSo) {
   EXPECT_EQ(ui->fireButton->color, ui->normalColor);
 }
 
+// Losing the flower while the fire button still blinks leaves it in the normal colour.
+TEST_F(CharacterForms, TheFireButtonEndsInTheNormalColourWhenTheFlowerIsLostDuringItsBlink) {
+  Build();
+  player->GetFlower();
+  Seconds(1.5f);
+  player->RevertToNormal();
+  Seconds(3);
+  EXPECT_EQ(ui->fireButton->color, ui->normalColor);
+  player->GetFlower();
+  Seconds(0.15f);
+  player->GetFlower();  // a second flower mid-blink starts over from the lit colour
+  Seconds(3.5f);
+  EXPECT_EQ(ui->fireButton->color, ui->highColor);
+}
+
 // No form looks at the one before it: a mushroom in the fire form gives the mushroom form, and the
 // fire button keeps the colour the flower gave it.
 TEST_F(CharacterForms, AMushroomInTheFireFormGivesTheMushroomForm) {

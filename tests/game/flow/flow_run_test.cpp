@@ -73,6 +73,27 @@ TEST(FlowRun, ADeathInAPitRespawnsAtTheCheckpoint) {
   EXPECT_EQ(back["hearts"], 1);
 }
 
+// Two pits with 150 coins: the paid continue is offered with the focus on its first button; the
+// arrow moves it to "no" and confirm declines, which ends the game and saves the coins.
+TEST(FlowRun, OutOfHeartsTheContinueIsDeclinedWithTheKeys) {
+  TempDir dir;
+  std::ofstream(dir.File("prefs.json")) << R"({"Coin": 150, "Life": 3})";
+  const std::string pits =
+      "0 Horizontal 1\n0 Run 1\n108 Jump 1\n120 Jump 0\n330 Horizontal 0\n330 Run 0\n"
+      "460 Horizontal 1\n460 Run 1\n568 Jump 1\n580 Jump 0\n790 Horizontal 0\n790 Run 0\n"
+      "920 Horizontal 1\n920 Run 1\n1028 Jump 1\n1040 Jump 0\n1250 Horizontal 0\n1250 Run 0\n";
+  nlohmann::json offer = RunLevel1(dir, pits, 1440);
+  EXPECT_EQ(offer["panel"], "RetrievePanel");
+  EXPECT_EQ(offer["hearts"], 0);
+  EXPECT_EQ(offer["prefs"]["Life"], 2) << "the bought hearts are used up";
+  std::ofstream(dir.File("prefs.json")) << R"({"Coin": 150, "Life": 3})";
+  nlohmann::json over =
+      RunLevel1(dir, pits + "1450 Horizontal 1\n1452 Horizontal 0\n1460 Submit 1\n1461 Submit 0\n", 1480);
+  EXPECT_EQ(over["panel"], "GameOverPanel");
+  EXPECT_EQ(over["result"], "gameover");
+  EXPECT_EQ(over["prefs"]["Coin"], 150);
+}
+
 TEST(FlowRun, ThePipePassageIntoTheBonusRoomAndBack) {
   TempDir dir;
   std::ifstream in(BB_FIXTURES_DIR "/flow/level1_bonus_trip.txt");

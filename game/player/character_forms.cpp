@@ -142,7 +142,9 @@ void CharacterBehavior::FinishLevel() { gameObject->SetActive(false); }
 // ---- hidden passages ----------------------------------------------------------------------------
 
 void CharacterBehavior::GoEnter() {
-  if (!canGoThrough) return;
+  // The marker is still underfoot for the first frames of the descent: a second press must not
+  // start a second descent that would pull the character back to the pipe after it has arrived.
+  if (!canGoThrough || goThrough) return;
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayCharacterGoDown();
   const Vector3 p = transform->position();
   StartCoroutine(GoThroughIE(Vector3(posXGoThrough, p.y, p.z), Vector3(posXGoThrough, p.y - 10, p.z), 2));

@@ -287,6 +287,21 @@ TEST_F(Passages, ThePassageTripBothWays) {
   EXPECT_EQ(Sprite()->sortingOrder, 1) << "stays at 1 after the trip";
 }
 
+TEST_F(Passages, PressingDownAgainOnTheWayDownStartsNoSecondDescent) {
+  MakeInput();
+  Passage({12, 0.5f}, HiddenObject::TYPE::ENTER);
+  StandOn(12);
+  GoDown();
+  Frame(2);
+  GoDown();
+  ASSERT_TRUE(FrameUntil([this] { return !player->goThrough; }, 130));
+  const Vector3 arrived = player->transform->position();
+  EXPECT_NEAR(arrived.x, 200, 1e-3f);
+  Frame(20);
+  EXPECT_NEAR(X(player), 200, 1e-3f) << "not pulled back to the pipe";
+  EXPECT_FALSE(player->goThrough);
+}
+
 TEST_F(Passages, ABonusAreaWithinAScreenOfTheWayBackKeepsTheCameraStill) {
   MakeInput();
   GameManager::_levelLoad.get()->fallPosition = Vector3(40 + w - 1, 4, 0);

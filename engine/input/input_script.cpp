@@ -40,7 +40,7 @@ std::string KnownNames() {
   std::string names;
   for (auto n : kInputAxisNames) names.append(names.empty() ? "" : ", ").append(n);
   for (auto n : kInputButtonNames) names.append(", ").append(n);
-  return names;
+  return names.append(", Click <object name>");
 }
 
 std::string Quoted(std::string_view text) {
@@ -92,6 +92,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, const std::
 
     std::vector<std::string_view> fields = Fields(line);
     if (fields.empty() || fields[0].front() == '#') continue;
+    if (fields.size() == 2 && fields[1] == "Click") return fail("Click needs the object name of a button");
     bool click = fields.size() >= 3 && fields[1] == "Click";
     if (!click && fields.size() != 3)
       return fail("expected 3 fields \"<frame> <name> <value>\", found " +

@@ -17,6 +17,7 @@
 //   40 Jump 0
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>

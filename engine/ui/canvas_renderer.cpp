@@ -92,6 +92,15 @@ struct Pass {
     if (!tex) return;
     TextLayout layout = LayoutText(text.text, font, text.fontSize, text.alignment, RectTransform::CanvasRectOf(go),
                                    text.wrap, text.lineSpacing);
+    if (text.outline) {
+      const float d = static_cast<float>(text.fontSize);
+      const Vector2 around[8] = {{-d, 0}, {d, 0}, {0, -d}, {0, d}, {-d, -d}, {d, -d}, {-d, d}, {d, d}};
+      for (const Vector2& o : around)
+        for (const GlyphPlacement& g : layout.glyphs)
+          ctx.DrawTexturePart(tex, font.GlyphRect(g.c),
+                              ToTarget(Rect{g.rect.x + o.x, g.rect.y + o.y, g.rect.width, g.rect.height}),
+                              text.outlineColor);
+    }
     for (const GlyphPlacement& g : layout.glyphs) ctx.DrawTexturePart(tex, font.GlyphRect(g.c), ToTarget(g.rect), text.color);
     ++drawn;
   }

@@ -189,13 +189,21 @@ const std::vector<CatalogueEntry>& Catalogue() {
     // Index 68: loaded only for Worlds 3 and 4; for Worlds 1 and 2 it is a filler.
     add("spike_ball", "trap: spiked ball moving along a route (Worlds 3 and 4 only)",
         [](int world) { return world >= 3 ? W(world) + "spikeball#0" : std::string("Sprites/Editor/empty"); });
-    while (e.size() < 72) add("empty", "filler: empty entry", Shared("Sprites/Editor/empty"));
+    add("empty", "filler: empty entry", Shared("Sprites/Editor/empty"));
+    // Two fillers that a level uses as map objects to place its bonus area (read by LevelLoad).
+    add("bonus_area_arrival", "filler; as a map object, the bonus area's arrival point (see Bonus areas)",
+        Shared("Sprites/Editor/bonus_arrival"));
+    add("bonus_area_return", "filler; as a map object, the point the bonus area returns to (see Bonus areas)",
+        Shared("Sprites/Editor/bonus_return"));
     return e;
   }();
   return entries;
 }
 
 bool Loaded(int world, int index) { return index < (world >= 3 ? 69 : 68); }
+
+// A filler that the game reads by its gid, so the editor shows what it marks.
+bool MarkerFiller(const std::string& key) { return key.rfind("bonus_area_", 0) == 0; }
 
 std::string EditorPicture(int world, int index) {
   char name[64];
@@ -211,7 +219,8 @@ void WriteCatalogue(Output& out) {
     std::vector<Image> pictures;
     for (const auto& e : entries) {
       Image pic;
-      if (!Loaded(world, e.index)) pic = out.Lookup("Sprites/Editor/empty");
+      if (MarkerFiller(e.key)) pic = out.Lookup(e.sprite(world));
+      else if (!Loaded(world, e.index)) pic = out.Lookup("Sprites/Editor/empty");
       else if (e.key == "goal_flag") pic = GoalPicture(out);
       else if (e.key == "castle_gate") pic = CastlePicture(out);
       else pic = WithMark(out, out.Lookup(e.sprite(world)), static_cast<Mark>(e.mark));
@@ -230,7 +239,7 @@ void WriteCatalogue(Output& out) {
       const bool loaded = Loaded(world, e.index);
       const Image& pic = pictures[static_cast<std::size_t>(e.index)];
       tsx << " <tile id=\"" << e.index << "\">\n  <properties>\n"
-          << "   <property name=\"kind\" value=\"" << (loaded ? e.key : "empty") << "\"/>\n"
+          << "   <property name=\"kind\" value=\"" << (loaded || MarkerFiller(e.key) ? e.key : "empty") << "\"/>\n"
           << "   <property name=\"template\" value=\""
           << (loaded ? "World" + std::to_string(world) + "/Map" + std::to_string(world) + "_" + std::to_string(e.index) : "")
           << "\"/>\n  </properties>\n"

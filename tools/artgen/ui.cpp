@@ -162,6 +162,19 @@ Image Panel(Rgba edge, Rgba face, Rgba faceDark, int size, int border) {
   return img;
 }
 
+// The keyboard and controller focus around a round 32 px button: a bright ring with an ink rim.
+Image FocusRing() {
+  Image img(40, 40);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const float dx = x - 19.5f, dy = y - 19.5f;
+      const float d = std::sqrt(dx * dx + dy * dy);
+      if (d >= 17 && d < 19) img.Set(x, y, Hex("#ffe066"));
+      else if ((d >= 16 && d < 17) || (d >= 19 && d < 20)) img.Set(x, y, kInk);
+    }
+  return img;
+}
+
 Image LevelTile(bool open) {
   Image img(32, 32);
   const Rgba light = open ? Hex("#7ad0ff") : Hex("#9a98a8"), mid = open ? Hex("#3a90e0") : Hex("#6e6c7e");
@@ -285,6 +298,7 @@ void WriteUi(Output& out) {
   out.Sheet("Sprites/UI/buttons", 32, 32, 0.5f, 0.5f, buttons, 12,
             "round buttons: 0 play, 1 pause, 2 back, 3 retry, 4 next, 5 sound on, 6 sound off, 7 shop, 8 rate, "
             "9 more games, 10 close, 11 home; cells 12-23 are the same pressed");
+  out.Sprite("Sprites/UI/focus", FocusRing(), "focus ring around a round button (keyboard and controller), 40x40");
   out.Sprite("Sprites/UI/panel", Panel(Hex("#c8844a"), Hex("#fff0d0"), Hex("#e8c898"), 48, 16),
              "dialog panel, nine-slice with 16 px borders");
   out.Sprite("Sprites/UI/panel_small", Panel(Hex("#3a90e0"), Hex("#e8f4ff"), Hex("#b8d8f4"), 24, 8),

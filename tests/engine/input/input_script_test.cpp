@@ -71,6 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "moves.txt:1: value \"2\" for button \"Jump\" is not 0 (up) or 1 (down)"},
         BadLine{"0 Jump 1.0", "moves.txt:1: value \"1.0\" for button \"Jump\""},
         BadLine{"0 Fire -1", "moves.txt:1: value \"-1\" for button \"Fire\""},
+        BadLine{"0 Click", "moves.txt:1: Click needs the object name of a button"},
+        BadLine{"x Click Resume", "moves.txt:1: frame \"x\" is not a non-negative integer"},
+        BadLine{"4 Click Resume\n2 Jump 1", "moves.txt:2: frame 2 comes after frame 4"},
         BadLine{"5 Jump 1\r\n3 Jump 0\r\n",
                 "moves.txt:2: frame 3 comes after frame 5; lines must be in frame order"}));
 

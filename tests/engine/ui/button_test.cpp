@@ -324,5 +324,68 @@ TEST_F(ButtonTest, AnUnknownComponentInACallIsALoadError) {
   }
 }
 
+
+// ---- focus with the arrows and the D-pad --------------------------------------------------------
+
+class ButtonFocusTest : public ButtonTest {
+ protected:
+  // One frame with the axes held as given.
+  static void Axes(float x, float y) {
+    Input::SetAxis("Horizontal", x);
+    Input::SetAxis("Vertical", y);
+    Input::BeginFrame();
+    EventSystem::Get().BeginFrame();
+  }
+  // Pushes a direction and lets go, as one tap of an arrow key.
+  static void Tap(float x, float y) {
+    Axes(x, y);
+    Axes(0, 0);
+  }
+  static std::string Focused() {
+    Button* b = EventSystem::Get().currentSelected();
+    return b ? b->gameObject->name : "none";
+  }
+};
+
+TEST_F(ButtonFocusTest, HoldingAnArrowStepsOnceAndSubmitPressesTheFocusedButton) {
+  int right = 0;
+  Button* left = MakeButton("Left", {40, 100, 32, 32}, nullptr);
+  MakeButton("Right", {100, 100, 32, 32}, &right);
+  MakeButton("Further", {160, 100, 32, 32}, nullptr);
+  left->Select();
+  for (int i = 0; i < 5; ++i) Axes(1, 0);
+  EXPECT_EQ(Focused(), "Right");
+  Input::SetButton("Submit", true);
+  Axes(0, 0);
+  Input::SetButton("Submit", false);
+  EXPECT_EQ(right, 1);
+}
+
+TEST_F(ButtonFocusTest, InactiveAndNonInteractableButtonsAreSkipped) {
+  Button* from = MakeButton("From", {40, 100, 32, 32}, nullptr);
+  MakeButton("Off", {100, 100, 32, 32}, nullptr)->interactable = false;
+  MakeButton("Hidden", {130, 100, 32, 32}, nullptr)->gameObject->SetActive(false);
+  MakeButton("On", {160, 100, 32, 32}, nullptr);
+  from->Select();
+  Tap(1, 0);
+  EXPECT_EQ(Focused(), "On");
+}
+
+TEST_F(ButtonFocusTest, PressByNameClicksOnlyAnActiveInteractableButton) {
+  int clicks = 0;
+  Button* b = MakeButton("Resume", {40, 100, 32, 32}, &clicks);
+  EXPECT_TRUE(EventSystem::PressByName("Resume"));
+  EXPECT_EQ(clicks, 1);
+  Log::BeginCapture();
+  b->interactable = false;
+  EXPECT_FALSE(EventSystem::PressByName("Resume"));
+  b->interactable = true;
+  b->gameObject->SetActive(false);
+  EXPECT_FALSE(EventSystem::PressByName("Resume"));
+  EXPECT_FALSE(EventSystem::PressByName("Nothing here"));
+  EXPECT_EQ(Log::EndCapture().size(), 3u) << "each refused click is a warning";
+  EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace
 }  // namespace bb::test

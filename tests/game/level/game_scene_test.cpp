@@ -24,6 +24,7 @@
 #include "game/level/level_load.h"
 #include "game/level/level_loader.h"
 #include "game/level/open_game.h"
+#include "engine/core/time.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace bb::test {
@@ -79,7 +80,7 @@ TEST_F(GameSceneTest, StartUpOrder) {
   EXPECT_EQ(UI()->lifeText->text, "x4");
   EXPECT_EQ(GameManager::_gotCoin, 37);
   EXPECT_EQ(UI()->coinValueText->text, "37");
-  EXPECT_EQ(UI()->currentTimer, UI()->timeMax);
+  EXPECT_FLOAT_EQ(UI()->currentTimer, UI()->timeMax - Time::deltaTime);  // counting from the first frame
   EXPECT_TRUE(CameraController::Instance()->FollowsPlayer());
   BackgroundManager* bg = GameManager::_background.get();
   EXPECT_EQ(bg->layerBg->sprite->path, "Sprites/Backgrounds/jungle");

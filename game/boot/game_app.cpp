@@ -24,10 +24,15 @@
 #include "engine/input/input_recorder.h"
 #include "engine/input/input_script.h"
 #include "engine/platform/application.h"
+#include "engine/platform/float_mode.h"
+#include "engine/platform/frame_clock.h"
+#include "engine/platform/frame_limiter.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/event_system.h"
+#include "game/boot/frame_timing.h"
+#include "game/boot/run_recording.h"
 
 namespace bb {
 namespace {
@@ -95,8 +100,12 @@ int RunGame(const std::vector<std::string>& args) {
   return RunGame(options);
 }
 
-int RunGame(const LaunchOptions& o) {
+int RunGame(const LaunchOptions& options) { return RunGame(options, nullptr); }
+
+int RunGame(const LaunchOptions& given, std::function<double()> measureFrame) {
   namespace fs = std::filesystem;
+  LaunchOptions o = given;
+  FlushDenormals denormals;  // the same float mode for every run and its replays
   Application::ResetQuit();
   Application::SetDataPath(FindContent(o.data));
   if (!fs::exists(Resources::ContentPath("ProjectSettings.json"))) {
@@ -123,7 +132,6 @@ int RunGame(const LaunchOptions& o) {
     return 1;
   }
   Physics2D::Install();  // applies the project's physics settings
-  Random::InitState(o.seed);
 
   InputFeed feed;
   std::string inputFile = !o.input.empty() ? o.input : o.replay;
@@ -132,11 +140,32 @@ int RunGame(const LaunchOptions& o) {
     feed.script = InputScript::Load(inputFile, &error);
     if (!feed.script) {
       std::fprintf(stderr, "brickbound: %s\n", error.c_str());
+      PlayerPrefs::Close();
+      Log::OpenFile("");
       SDL_Quit();
       return 2;
     }
   }
-  if (!o.record.empty()) feed.recorder = std::make_unique<InputRecorder>();
+  std::string fingerprint;
+  if (!o.record.empty() || (feed.script && feed.script->isRecording()))
+    fingerprint = ContentFingerprint(Application::dataPath());
+  if (!o.replay.empty()) {
+    ApplyRecordingHeader(*feed.script, o);
+    CheckRecordingOrigin(*feed.script, o.replay, fingerprint);
+  }
+  if (!o.record.empty()) {
+    std::string error;
+    feed.recorder = std::make_unique<InputRecorder>(RecordingHeader(o, fingerprint));
+    if (!feed.recorder->Open(o.record, &error)) {
+      std::fprintf(stderr, "brickbound: %s\n", error.c_str());
+      PlayerPrefs::Close();
+      Log::OpenFile("");
+      SDL_Quit();
+      return 1;
+    }
+  }
+  Random::InitState(o.seed);
+
 
   Runtime& rt = Runtime::Get();
   rt.AddSystem(&feed);
@@ -210,25 +239,23 @@ int RunGame(const LaunchOptions& o) {
     status = 1;
   }
 
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  // Frames are paced by the window's limiter (or a test's measure); a headless run is not paced.
+  FrameLimiter limiter(SystemFrameClock(), 1.0 / 60.0);
+  if (!measureFrame && window) measureFrame = [&limiter] { return limiter.WaitForNextFrame(); };
+  const InputScript* durations = nullptr;
+  if (feed.script && (!o.replay.empty() || feed.script->hasDurations())) durations = &*feed.script;
+  FrameTiming timing(measureFrame, durations);
+
   while (status == 0 && (o.frames < 0 || framesRun < o.frames) && !Application::quitRequested()) {
-    double dt = 1.0 / 60.0;
-    if (window) {
-      SdlEvents::Pump();
-      // Some per-frame logic counts frames, so a fast display waits rather than running more.
-      double target = 1.0 / (Application::targetFrameRate > 0 ? Application::targetFrameRate : 60);
-      double elapsed = double(SDL_GetPerformanceCounter() - last) / freq;
-      if (elapsed < target) SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
-      Uint64 now = SDL_GetPerformanceCounter();
-      dt = double(now - last) / freq;
-      last = now;
-    }
+    if (window) SdlEvents::Pump();
+    double dt = timing.Next(framesRun);
+    if (feed.recorder) feed.recorder->RecordDuration(framesRun, dt);
     bool lastFrame = o.frames >= 0 && framesRun == o.frames - 1;
     if (offscreen && lastFrame) render.SetOutput(offscreen.get());
     rt.Frame(dt);
     PlayerPrefs::Flush();
     ++framesRun;
+    if (feed.recorder) feed.recorder->FlushIfDue(SystemFrameClock().Now(), framesRun);
   }
   if (Application::exitCode() != 0) status = Application::exitCode();
 
@@ -245,7 +272,7 @@ int RunGame(const LaunchOptions& o) {
   }
   if (feed.recorder) {
     std::string error;
-    if (!feed.recorder->Save(o.record, &error)) std::fprintf(stderr, "brickbound: %s\n", error.c_str());
+    if (!feed.recorder->Finish(framesRun, &error)) std::fprintf(stderr, "brickbound: %s\n", error.c_str());
   }
   if (o.printState) std::cout << RunReport::Collect().dump() << std::endl;
 

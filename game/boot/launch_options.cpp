@@ -20,9 +20,11 @@ const char* LaunchUsage() {
          "  --scene NAME       start in this scene (default Home)\n"
          "  --headless         no window and no sound; every frame lasts exactly 1/60 s\n"
          "  --frames N         stop after N frames\n"
-         "  --input FILE       scripted input: lines of <frame> <name> <value>\n"
-         "  --record FILE      write the run's input to FILE in the same format\n"
-         "  --replay FILE      play back a recorded input file (same as --input)\n"
+         "  --input FILE       scripted input: lines of <frame> <name> <value>, and <frame> dt <seconds>\n"
+         "                     for the frames' durations from that frame on (1/60 s before any)\n"
+         "  --record FILE      write the run's input and frame durations to FILE as it goes\n"
+         "  --replay FILE      play back a recording: its level or scene, seed, frame count and frame\n"
+         "                     durations, unless the command line gives them\n"
          "  --print-state      print a one-line JSON summary of the run as the last line of stdout\n"
          "  --screenshot FILE  save the last frame as a PNG (also headless)\n"
          "  --list-objects     print what the level loader placed, one line per copy\n"
@@ -65,6 +67,7 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
     } else if (a == "--seed") {
       if (!number(n, 0, INT64_MAX)) return false;
       o.seed = static_cast<uint64_t>(n);
+      o.seedGiven = true;
     } else if (a == "--scene") {
       if (!value(o.scene)) return false;
       o.sceneGiven = true;
@@ -89,7 +92,8 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
     error = "--input and --replay both name an input file; give one";
     return false;
   }
-  if (o.headless && o.frames < 0) o.frames = 600;  // a headless run always ends
+  // A headless run always ends; a replay ends with its recording.
+  if (o.headless && o.frames < 0 && o.replay.empty()) o.frames = 600;
   return true;
 }
 

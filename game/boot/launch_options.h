@@ -10,12 +10,13 @@ namespace bb {
 struct LaunchOptions {
   bool help = false;
   bool headless = false;
-  int frames = -1;  // run until closed
+  int frames = -1;  // run until closed (a replay: as long as the recording)
   std::string data;
   std::string prefs;
   std::string scene = "Home";
   bool sceneGiven = false;
   uint64_t seed = 1;
+  bool seedGiven = false;
   std::string input;
   std::string record;
   std::string replay;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "engine/animation/animation_system.h"
 #include "engine/audio/mixer_device.h"
@@ -31,8 +32,10 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/event_system.h"
+#include "game/boot/focus_pause.h"
 #include "game/boot/frame_timing.h"
 #include "game/boot/run_recording.h"
+#include "game/boot/window_watch.h"
 
 namespace bb {
 namespace {
@@ -188,7 +191,8 @@ int RunGame(const LaunchOptions& given, std::function<double()> measureFrame) {
   int windowHandler = 0;
   if (!o.headless) {
     std::string error;
-    window = CreateWindowOutput("Brickbound", kWindowWidth, kWindowHeight, &error);
+    window = CreateWindowOutput("Brickbound", kWindowWidth, kWindowHeight, o.renderer.value_or(PreferredRenderer()),
+                                &error);
     if (!window) {
       std::fprintf(stderr, "brickbound: %s (use --headless to run without a display)\n", error.c_str());
       rt.RemoveSystem(&feed);
@@ -198,6 +202,7 @@ int RunGame(const LaunchOptions& given, std::function<double()> measureFrame) {
       return 1;
     }
     render.SetOutput(window.get());
+    render.presentOnlyChanges = true;
     VideoOutput* w = window.get();
     windowHandler = SdlEvents::AddHandler([w](const SDL_Event& e) {
       HandleWindowEvent(w, e);
@@ -239,15 +244,34 @@ int RunGame(const LaunchOptions& given, std::function<double()> measureFrame) {
     status = 1;
   }
 
-  // Frames are paced by the window's limiter (or a test's measure); a headless run is not paced.
-  FrameLimiter limiter(SystemFrameClock(), 1.0 / 60.0);
+  // Frames are paced by the display's vsync or the window's limiter (or a test's measure); a
+  // headless run is not paced.
+  FrameLimiter limiter(SystemFrameClock(), 1.0 / 60.0, window && window->pacedByDisplay());
   if (!measureFrame && window) measureFrame = [&limiter] { return limiter.WaitForNextFrame(); };
   const InputScript* durations = nullptr;
   if (feed.script && (!o.replay.empty() || feed.script->hasDurations())) durations = &*feed.script;
   FrameTiming timing(measureFrame, durations);
+  std::optional<WindowWatch> watch;
+  if (window) watch.emplace(*window);
+  // A replay's focus changes are the recorded ones; the live window's would break it.
+  const bool scriptedFocus = feed.script && (!o.replay.empty() || !window);
 
   while (status == 0 && (o.frames < 0 || framesRun < o.frames) && !Application::quitRequested()) {
-    if (window) SdlEvents::Pump();
+    if (window) {
+      SdlEvents::Pump();
+      if (watch->IdleWhileHidden()) {
+        limiter.Restart();
+        timing.Restart();
+        continue;
+      }
+    }
+    std::optional<bool> focus = scriptedFocus ? feed.script->FocusChange(framesRun)
+                                : watch         ? watch->TakeFocusChange()
+                                                : std::nullopt;
+    if (focus) {
+      WindowFocusChanged(*focus);
+      if (feed.recorder) feed.recorder->RecordFocus(framesRun, *focus);
+    }
     double dt = timing.Next(framesRun);
     if (feed.recorder) feed.recorder->RecordDuration(framesRun, dt);
     bool lastFrame = o.frames >= 0 && framesRun == o.frames - 1;
@@ -279,6 +303,7 @@ int RunGame(const LaunchOptions& given, std::function<double()> measureFrame) {
   if (windowHandler) SdlEvents::RemoveHandler(windowHandler);
   InputDevices::Uninstall();  // closes the pads while SDL is still up
   render.SetOutput(nullptr);
+  render.presentOnlyChanges = false;
   rt.Reset();
   rt.RemoveSystem(&feed);
   rt.RemoveSystem(&render);

@@ -30,7 +30,9 @@ const char* LaunchUsage() {
          "  --list-objects     print what the level loader placed, one line per copy\n"
          "  --data DIR         the content folder (default: ./content)\n"
          "  --prefs FILE       the preferences file (default: the user's data folder)\n"
-         "  --seed N           seed for random draws (default 1)\n";
+         "  --seed N           seed for random draws (default 1)\n"
+         "  --renderer WHICH   auto (default: software when the only OpenGL is a software rasteriser),\n"
+         "                     gpu or software\n";
 }
 
 bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, std::string& error) {
@@ -83,6 +85,14 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
       if (!value(o.record)) return false;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return false;
+    } else if (a == "--renderer") {
+      std::string v;
+      if (!value(v)) return false;
+      o.renderer = ParseRendererChoice(v);
+      if (!o.renderer) {
+        error = "--renderer needs auto, gpu or software, not '" + v + "'";
+        return false;
+      }
     } else {
       error = "unknown option '" + a + "'";
       return false;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/backends/renderer_choice.h"
+
 namespace bb {
 
 struct LaunchOptions {
@@ -24,6 +26,7 @@ struct LaunchOptions {
   std::string screenshot;
   std::optional<int> level;
   bool listObjects = false;
+  std::optional<RendererChoice> renderer;  // unset: the setting's choice (auto by default)
 };
 
 // False with `error` naming the flag when the command line cannot be used.

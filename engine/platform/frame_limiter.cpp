@@ -8,12 +8,12 @@ constexpr int kVsyncCheckFrames = 30;
 }
 
 FrameLimiter::FrameLimiter(FrameClock& clock, double period, bool vsync)
-    : _clock(clock), _period(period > 0 ? period : 1.0 / 60.0), _vsync(vsync) {}
+    : _clock(&clock), _period(period > 0 ? period : 1.0 / 60.0), _vsync(vsync) {}
 
 void FrameLimiter::Restart() { _started = false; }
 
 double FrameLimiter::WaitForNextFrame() {
-  double now = _clock.Now();
+  double now = _clock->Now();
   if (!_started) {
     _started = true;
     _last = now;
@@ -34,8 +34,8 @@ double FrameLimiter::WaitForNextFrame() {
   }
   if (!_vsync) {
     if (now < _deadline) {
-      _clock.SleepUntil(_deadline);
-      now = _clock.Now();
+      _clock->SleepUntil(_deadline);
+      now = _clock->Now();
     }
     if (now - _deadline > _period) _deadline = now;  // stalled: a new grid from here
     _deadline += _period;

@@ -26,7 +26,7 @@ class FrameLimiter {
   double period() const { return _period; }
 
  private:
-  FrameClock& _clock;
+  FrameClock* _clock;
   double _period;
   bool _vsync;
   bool _started = false;

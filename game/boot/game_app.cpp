@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <optional>
 
 #include "engine/animation/animation_system.h"
 #include "engine/audio/mixer_device.h"
@@ -22,20 +21,13 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/input/devices/input_devices.h"
 #include "engine/input/input.h"
-#include "engine/input/input_recorder.h"
-#include "engine/input/input_script.h"
 #include "engine/platform/application.h"
 #include "engine/platform/float_mode.h"
-#include "engine/platform/frame_clock.h"
-#include "engine/platform/frame_limiter.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/event_system.h"
-#include "game/boot/focus_pause.h"
-#include "game/boot/frame_timing.h"
-#include "game/boot/run_recording.h"
-#include "game/boot/window_watch.h"
+#include "game/boot/frame_loop.h"
 
 namespace bb {
 namespace {
@@ -47,20 +39,6 @@ std::vector<BootHook>& Hooks() {
   static std::vector<BootHook> hooks;
   return hooks;
 }
-
-// Feeds scripted input and records what the frame saw, before any game code runs.
-class InputFeed : public EngineSystem {
- public:
-  std::optional<InputScript> script;
-  std::unique_ptr<InputRecorder> recorder;
-  int frame = 0;
-  void BeginFrame() override {
-    if (script) script->Apply(frame);
-    Input::BeginFrame();
-    if (recorder) recorder->Record(frame);
-    ++frame;
-  }
-};
 
 std::string FindContent(const std::string& given) {
   namespace fs = std::filesystem;
@@ -136,42 +114,19 @@ int RunGame(const LaunchOptions& given, std::function<double()> measureFrame) {
   }
   Physics2D::Install();  // applies the project's physics settings
 
-  InputFeed feed;
-  std::string inputFile = !o.input.empty() ? o.input : o.replay;
-  if (!inputFile.empty()) {
-    std::string error;
-    feed.script = InputScript::Load(inputFile, &error);
-    if (!feed.script) {
-      std::fprintf(stderr, "brickbound: %s\n", error.c_str());
-      PlayerPrefs::Close();
-      Log::OpenFile("");
-      SDL_Quit();
-      return 2;
-    }
-  }
-  std::string fingerprint;
-  if (!o.record.empty() || (feed.script && feed.script->isRecording()))
-    fingerprint = ContentFingerprint(Application::dataPath());
-  if (!o.replay.empty()) {
-    ApplyRecordingHeader(*feed.script, o);
-    CheckRecordingOrigin(*feed.script, o.replay, fingerprint);
-  }
-  if (!o.record.empty()) {
-    std::string error;
-    feed.recorder = std::make_unique<InputRecorder>(RecordingHeader(o, fingerprint));
-    if (!feed.recorder->Open(o.record, &error)) {
-      std::fprintf(stderr, "brickbound: %s\n", error.c_str());
-      PlayerPrefs::Close();
-      Log::OpenFile("");
-      SDL_Quit();
-      return 1;
-    }
+  FrameLoop loop;
+  std::string loopError;
+  if (int failed = 0; !loop.Prepare(o, loopError, failed)) {
+    std::fprintf(stderr, "brickbound: %s\n", loopError.c_str());
+    PlayerPrefs::Close();
+    Log::OpenFile("");
+    SDL_Quit();
+    return failed;
   }
   Random::InitState(o.seed);
 
-
   Runtime& rt = Runtime::Get();
-  rt.AddSystem(&feed);
+  rt.AddSystem(&loop);
   rt.AddSystem(&EventSystem::Get());      // clicks and Submit, once input is latched
   rt.AddSystem(&AnimationSystem::Get());  // sprites are chosen before they are drawn
   RenderSystem& render = RenderSystem::Get();
@@ -195,7 +150,7 @@ int RunGame(const LaunchOptions& given, std::function<double()> measureFrame) {
                                 &error);
     if (!window) {
       std::fprintf(stderr, "brickbound: %s (use --headless to run without a display)\n", error.c_str());
-      rt.RemoveSystem(&feed);
+      rt.RemoveSystem(&loop);
       rt.RemoveSystem(&render);
       removePresentation();
       SDL_Quit();
@@ -244,42 +199,16 @@ int RunGame(const LaunchOptions& given, std::function<double()> measureFrame) {
     status = 1;
   }
 
-  // Frames are paced by the display's vsync or the window's limiter (or a test's measure); a
-  // headless run is not paced.
-  FrameLimiter limiter(SystemFrameClock(), 1.0 / 60.0, window && window->pacedByDisplay());
-  if (!measureFrame && window) measureFrame = [&limiter] { return limiter.WaitForNextFrame(); };
-  const InputScript* durations = nullptr;
-  if (feed.script && (!o.replay.empty() || feed.script->hasDurations())) durations = &*feed.script;
-  FrameTiming timing(measureFrame, durations);
-  std::optional<WindowWatch> watch;
-  if (window) watch.emplace(*window);
-  // A replay's focus changes are the recorded ones; the live window's would break it.
-  const bool scriptedFocus = feed.script && (!o.replay.empty() || !window);
-
+  loop.Start(window.get(), std::move(measureFrame));
   while (status == 0 && (o.frames < 0 || framesRun < o.frames) && !Application::quitRequested()) {
-    if (window) {
-      SdlEvents::Pump();
-      if (watch->IdleWhileHidden()) {
-        limiter.Restart();
-        timing.Restart();
-        continue;
-      }
-    }
-    std::optional<bool> focus = scriptedFocus ? feed.script->FocusChange(framesRun)
-                                : watch         ? watch->TakeFocusChange()
-                                                : std::nullopt;
-    if (focus) {
-      WindowFocusChanged(*focus);
-      if (feed.recorder) feed.recorder->RecordFocus(framesRun, *focus);
-    }
-    double dt = timing.Next(framesRun);
-    if (feed.recorder) feed.recorder->RecordDuration(framesRun, dt);
+    double dt = 0;
+    if (!loop.Next(framesRun, dt)) continue;  // hidden: no frame
     bool lastFrame = o.frames >= 0 && framesRun == o.frames - 1;
     if (offscreen && lastFrame) render.SetOutput(offscreen.get());
     rt.Frame(dt);
     PlayerPrefs::Flush();
     ++framesRun;
-    if (feed.recorder) feed.recorder->FlushIfDue(SystemFrameClock().Now(), framesRun);
+    loop.FrameDone(framesRun);
   }
   if (Application::exitCode() != 0) status = Application::exitCode();
 
@@ -294,10 +223,7 @@ int RunGame(const LaunchOptions& given, std::function<double()> measureFrame) {
       }
     }
   }
-  if (feed.recorder) {
-    std::string error;
-    if (!feed.recorder->Finish(framesRun, &error)) std::fprintf(stderr, "brickbound: %s\n", error.c_str());
-  }
+  if (std::string error; !loop.Finish(framesRun, error)) std::fprintf(stderr, "brickbound: %s\n", error.c_str());
   if (o.printState) std::cout << RunReport::Collect().dump() << std::endl;
 
   if (windowHandler) SdlEvents::RemoveHandler(windowHandler);
@@ -305,7 +231,7 @@ int RunGame(const LaunchOptions& given, std::function<double()> measureFrame) {
   render.SetOutput(nullptr);
   render.presentOnlyChanges = false;
   rt.Reset();
-  rt.RemoveSystem(&feed);
+  rt.RemoveSystem(&loop);
   rt.RemoveSystem(&render);
   removePresentation();  // after the reset: sources hand their channels back on destruction
   PlayerPrefs::Close();

@@ -12,6 +12,12 @@ FrameLimiter::FrameLimiter(FrameClock& clock, double period, bool vsync)
 
 void FrameLimiter::Restart() { _started = false; }
 
+void FrameLimiter::SetPeriod(double period) {
+  if (period <= 0 || period == _period) return;
+  _period = period;
+  _deadline = _last + period;
+}
+
 double FrameLimiter::WaitForNextFrame() {
   double now = _clock->Now();
   if (!_started) {

@@ -22,6 +22,10 @@ class FrameLimiter {
   // After a stretch without frames (the window was hidden): the next frame counts as one period.
   void Restart();
 
+  // A new target rate (Application::targetFrameRate changed): the next deadline counts from the
+  // last frame.
+  void SetPeriod(double period);
+
   bool sleeping() const { return !_vsync; }
   double period() const { return _period; }
 

@@ -54,6 +54,10 @@ void FrameLoop::Start(VideoOutput* window, std::function<double()> measure) {
 
 bool FrameLoop::Next(int frame, double& dt) {
   if (_watch) {
+    // Some per-frame logic counts frames, so a faster display waits rather than running more.
+    double period = 1.0 / (Application::targetFrameRate > 0 ? Application::targetFrameRate : 60);
+    _limiter.SetPeriod(period);
+    _timing->SetPeriod(period);
     SdlEvents::Pump();
     if (_watch->IdleWhileHidden()) {
       _limiter.Restart();

@@ -17,6 +17,9 @@ class FrameTiming {
   FrameTiming(std::function<double()> measure, const InputScript* durations, double period = 1.0 / 60.0);
 
   double Next(int frame);
+  // The measured frames' target period (Application::targetFrameRate); headless frames stay 1/60 s.
+  void SetPeriod(double period);
+  double period() const { return _period; }
   // After a stretch without frames (a hidden window): no carried remainder.
   void Restart() { _snap.Reset(); }
 

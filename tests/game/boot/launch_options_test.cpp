@@ -58,7 +58,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, LaunchOptionsBad,
                                            BadArgs{{"--frames", "-1"}, "--frames needs a whole number"},
                                            BadArgs{{"--level", "99999999999"}, "--level needs a whole number"},
                                            BadArgs{{"--fly"}, "unknown option '--fly'"},
-                                           BadArgs{{"--input", "a", "--replay", "b"}, "give one"}));
+                                           BadArgs{{"--input", "a", "--replay", "b"}, "give one"},
+                                           BadArgs{{"--renderer", "opengl"},
+                                                   "--renderer needs auto, gpu or software, not 'opengl'"},
+                                           BadArgs{{"--renderer"}, "--renderer needs a value"}));
+
+TEST(LaunchOptions, TheRendererIsTheSettingsUnlessGiven) {
+  LaunchOptions o;
+  std::string error;
+  ASSERT_TRUE(ParseLaunchOptions({}, o, error));
+  EXPECT_EQ(o.renderer, std::nullopt);
+  ASSERT_TRUE(ParseLaunchOptions({"--renderer", "software"}, o, error));
+  EXPECT_EQ(o.renderer, RendererChoice::Software);
+}
+
+TEST(LaunchOptions, AHeadlessReplayRunsAsLongAsItsRecording) {
+  LaunchOptions o;
+  std::string error;
+  ASSERT_TRUE(ParseLaunchOptions({"--headless", "--replay", "run.txt"}, o, error));
+  EXPECT_LT(o.frames, 0) << "the recording says how long";
+  EXPECT_FALSE(o.seedGiven);
+  ASSERT_TRUE(ParseLaunchOptions({"--seed", "4"}, o, error));
+  EXPECT_TRUE(o.seedGiven);
+}
 
 }  // namespace
 }  // namespace bb::test

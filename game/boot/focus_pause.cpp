@@ -6,12 +6,14 @@ namespace bb {
 namespace {
 
 FocusHandler g_handler = nullptr;
+bool g_focused = true;
 bool g_holding = false;
 float g_heldScale = 1;
 
 void HoldTimeScale(bool focused) {
   if (!focused) {
-    if (Time::timeScale > 0 && !g_holding) {
+    // Held again if something restarted play meanwhile (a level loaded while away).
+    if (Time::timeScale > 0) {
       g_heldScale = Time::timeScale;
       Time::timeScale = 0;
       g_holding = true;
@@ -26,9 +28,19 @@ void HoldTimeScale(bool focused) {
 
 void SetFocusHandler(FocusHandler handler) { g_handler = handler; }
 
+void ForgetFocusPause() {
+  g_focused = true;
+  g_holding = false;
+}
+
 void WindowFocusChanged(bool focused) {
+  g_focused = focused;
   if (g_handler) g_handler(focused);
   else HoldTimeScale(focused);
+}
+
+void KeepHeldWhileAway() {
+  if (!g_handler && !g_focused) HoldTimeScale(false);
 }
 
 }  // namespace bb

@@ -9,5 +9,10 @@ namespace bb {
 using FocusHandler = void (*)(bool focused);
 void SetFocusHandler(FocusHandler handler);  // null: the time-scale hold
 void WindowFocusChanged(bool focused);
+// Once a frame: play that restarted while the window is away (a level that loaded meanwhile) is
+// held again.
+void KeepHeldWhileAway();
+// A new run holds nothing yet.
+void ForgetFocusPause();
 
 }  // namespace bb

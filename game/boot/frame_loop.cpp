@@ -50,6 +50,7 @@ void FrameLoop::Start(VideoOutput* window, std::function<double()> measure) {
   _timing.emplace(std::move(measure), durations);
   // A replay's focus changes are the recorded ones; the live window's would break it.
   _scriptedFocus = _script && (_replay || !window);
+  ForgetFocusPause();
 }
 
 bool FrameLoop::Next(int frame, double& dt) {
@@ -73,6 +74,7 @@ bool FrameLoop::Next(int frame, double& dt) {
     WindowFocusChanged(*focus);
     if (_recorder) _recorder->RecordFocus(frame, *focus);
   }
+  KeepHeldWhileAway();
   dt = _timing->Next(frame);
   if (_recorder) _recorder->RecordDuration(frame, dt);
   return true;

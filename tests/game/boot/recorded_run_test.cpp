@@ -90,6 +90,16 @@ TEST_F(RecordedRun, AScriptWithoutDurationsReplaysInSixtiethsOfASecond) {
   EXPECT_NE(asInput.find("\"time\":3.33333"), std::string::npos) << asInput;
 }
 
+// A focus change is part of the run: the same frame loses it on replay, and play stops there.
+TEST_F(RecordedRun, AFocusLostInTheRunIsLostAgainInTheReplay) {
+  std::ofstream(dir.File("away.txt")) << "0 Horizontal 1\n60 focus 0\n";
+  std::string played = RunInProcess(Args({"--level", "1", "--frames", "120", "--input", dir.File("away.txt"),
+                                          "--record", dir.File("rec.txt")}));
+  EXPECT_NE(played.find("\"time\":1.0"), std::string::npos) << "scaled time stopped at frame 60: " << played;
+  EXPECT_NE(Slurp(dir.File("rec.txt")).find("60 focus 0\n"), std::string::npos);
+  EXPECT_EQ(RunInProcess(Args({"--replay", dir.File("rec.txt")})), played);
+}
+
 TEST_F(RecordedRun, ARecordingCutMidWriteReplaysUpToItsLastWholeLine) {
   RunInProcess(Args({"--level", "1", "--frames", "240", "--input", dir.File("walk.txt"), "--record", dir.File("rec.txt")}),
                UnevenFrames{});

@@ -4,7 +4,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 ARGS ?=
 
-.PHONY: all deps build run test test-asan bench clean
+.PHONY: all deps build run test test-asan bench bench-play clean
 
 all: build
 
@@ -33,6 +33,10 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_counters_tabular=true || exit 1; done
+
+# What a frame costs in a window without a GPU, per renderer (Xvfb, 20 s of Level 1).
+bench-play: build
+	@scripts/bench_play.sh $(BUILD)/app/brickbound
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

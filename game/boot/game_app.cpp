@@ -22,14 +22,14 @@
 #include "engine/input/devices/input_devices.h"
 #include "engine/input/devices/window_shortcuts.h"
 #include "engine/input/input.h"
-#include "engine/input/input_recorder.h"
-#include "engine/input/input_script.h"
 #include "engine/platform/application.h"
+#include "engine/platform/float_mode.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings_store.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/event_system.h"
+#include "game/boot/frame_loop.h"
 #include "game/boot/run_log.h"
 #include "game/boot/version.h"
 #include "game/level/level_resume.h"
@@ -44,23 +44,6 @@ std::vector<BootHook>& Hooks() {
   static std::vector<BootHook> hooks;
   return hooks;
 }
-
-// Feeds scripted input and records what the frame saw, before any game code runs.
-class InputFeed : public EngineSystem {
- public:
-  std::optional<InputScript> script;
-  std::unique_ptr<InputRecorder> recorder;
-  int frame = 0;
-  std::vector<std::string> clicks;
-  void BeginFrame() override {
-    clicks.clear();
-    if (script) script->Apply(frame, &clicks);
-    Input::BeginFrame();
-    for (const std::string& name : clicks) EventSystem::ClickByName(name);
-    if (recorder) recorder->Record(frame);
-    ++frame;
-  }
-};
 
 std::string RendererName(VideoOutput* out) {
   SDL_RendererInfo info;
@@ -118,8 +101,12 @@ int RunGame(const std::vector<std::string>& args) {
   return RunGame(options);
 }
 
-int RunGame(const LaunchOptions& o) {
+int RunGame(const LaunchOptions& options) { return RunGame(options, nullptr); }
+
+int RunGame(const LaunchOptions& given, std::function<double()> measureFrame) {
   namespace fs = std::filesystem;
+  LaunchOptions o = given;
+  FlushDenormals denormals;  // the same float mode for every run and its replays
   Application::ResetQuit();
   Application::SetDataPath(FindContent(o.data));
   if (!fs::exists(Resources::ContentPath("ProjectSettings.json"))) {
@@ -149,23 +136,20 @@ int RunGame(const LaunchOptions& o) {
     return 1;
   }
   Physics2D::Install();  // applies the project's physics settings
+
+  FrameLoop loop;
+  std::string loopError;
+  if (int failed = 0; !loop.Prepare(o, loopError, failed)) {
+    std::fprintf(stderr, "brickbound: %s\n", loopError.c_str());
+    PlayerPrefs::Close();
+    Log::OpenFile("");
+    SDL_Quit();
+    return failed;
+  }
   Random::InitState(o.seed);
 
-  InputFeed feed;
-  std::string inputFile = !o.input.empty() ? o.input : o.replay;
-  if (!inputFile.empty()) {
-    std::string error;
-    feed.script = InputScript::Load(inputFile, &error);
-    if (!feed.script) {
-      std::fprintf(stderr, "brickbound: %s\n", error.c_str());
-      SDL_Quit();
-      return 2;
-    }
-  }
-  if (!o.record.empty()) feed.recorder = std::make_unique<InputRecorder>();
-
   Runtime& rt = Runtime::Get();
-  rt.AddSystem(&feed);
+  rt.AddSystem(&loop);
   rt.AddSystem(&EventSystem::Get());      // clicks and Submit, once input is latched
   rt.AddSystem(&AnimationSystem::Get());  // sprites are chosen before they are drawn
   RenderSystem& render = RenderSystem::Get();
@@ -185,16 +169,18 @@ int RunGame(const LaunchOptions& o) {
   int windowHandler = 0;
   if (!o.headless) {
     std::string error;
-    window = CreateWindowOutput("Brickbound", kWindowWidth, kWindowHeight, &error);
+    window = CreateWindowOutput("Brickbound", kWindowWidth, kWindowHeight, o.renderer.value_or(PreferredRenderer()),
+                                &error);
     if (!window) {
       std::fprintf(stderr, "brickbound: %s (use --headless to run without a display)\n", error.c_str());
-      rt.RemoveSystem(&feed);
+      rt.RemoveSystem(&loop);
       rt.RemoveSystem(&render);
       removePresentation();
       SDL_Quit();
       return 1;
     }
     render.SetOutput(window.get());
+    render.presentOnlyChanges = true;
     VideoOutput* w = window.get();
     windowHandler = SdlEvents::AddHandler([w](const SDL_Event& e) {
       HandleWindowEvent(w, e);
@@ -240,25 +226,16 @@ int RunGame(const LaunchOptions& o) {
     status = 1;
   }
 
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  loop.Start(window.get(), std::move(measureFrame));
   while (status == 0 && (o.frames < 0 || framesRun < o.frames) && !Application::quitRequested()) {
-    double dt = 1.0 / 60.0;
-    if (window) {
-      SdlEvents::Pump();
-      // Some per-frame logic counts frames, so a fast display waits rather than running more.
-      double target = 1.0 / (Application::targetFrameRate > 0 ? Application::targetFrameRate : 60);
-      double elapsed = double(SDL_GetPerformanceCounter() - last) / freq;
-      if (elapsed < target) SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
-      Uint64 now = SDL_GetPerformanceCounter();
-      dt = double(now - last) / freq;
-      last = now;
-    }
+    double dt = 0;
+    if (!loop.Next(framesRun, dt)) continue;  // hidden: no frame
     bool lastFrame = o.frames >= 0 && framesRun == o.frames - 1;
     if (offscreen && lastFrame) render.SetOutput(offscreen.get());
     rt.Frame(dt);
     PlayerPrefs::Flush();
     ++framesRun;
+    loop.FrameDone(framesRun);
   }
   if (Application::exitCode() != 0) status = Application::exitCode();
 
@@ -273,20 +250,18 @@ int RunGame(const LaunchOptions& o) {
       }
     }
   }
-  if (feed.recorder) {
-    std::string error;
-    if (!feed.recorder->Save(o.record, &error)) {
-      std::fprintf(stderr, "brickbound: %s\n", error.c_str());
-      if (status == 0) status = 1;
-    }
+  if (std::string error; !loop.Finish(framesRun, error)) {
+    std::fprintf(stderr, "brickbound: %s\n", error.c_str());
+    if (status == 0) status = 1;
   }
   if (o.printState) std::cout << RunReport::Collect().dump() << std::endl;
 
   if (windowHandler) SdlEvents::RemoveHandler(windowHandler);
   InputDevices::Uninstall();  // closes the pads while SDL is still up
   render.SetOutput(nullptr);
+  render.presentOnlyChanges = false;
   rt.Reset();
-  rt.RemoveSystem(&feed);
+  rt.RemoveSystem(&loop);
   rt.RemoveSystem(&render);
   removePresentation();  // after the reset: sources hand their channels back on destruction
   PlayerPrefs::Close();

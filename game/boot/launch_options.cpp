@@ -27,15 +27,19 @@ const char* LaunchUsage() {
          "  --scene NAME       start in this scene (default Home)\n"
          "  --headless         no window and no sound; every frame lasts exactly 1/60 s\n"
          "  --frames N         stop after N frames\n"
-         "  --input FILE       scripted input: lines of <frame> <name> <value>\n"
-         "  --record FILE      write the run's input to FILE in the same format\n"
-         "  --replay FILE      play back a recorded input file (same as --input)\n"
+         "  --input FILE       scripted input: lines of <frame> <name> <value>, and <frame> dt <seconds>\n"
+         "                     for the frames' durations from that frame on (1/60 s before any)\n"
+         "  --record FILE      write the run's input and frame durations to FILE as it goes\n"
+         "  --replay FILE      play back a recording: its level or scene, seed, frame count and frame\n"
+         "                     durations, unless the command line gives them\n"
          "  --print-state      print a one-line JSON summary of the run as the last line of stdout\n"
          "  --screenshot FILE  save the last frame as a PNG (also headless)\n"
          "  --list-objects     print what the level loader placed, one line per copy\n"
          "  --data DIR         the content folder (default: ./content)\n"
          "  --prefs FILE       the preferences file (default: the user's data folder)\n"
-         "  --seed N           seed for random draws (default 1)\n";
+         "  --seed N           seed for random draws (default 1)\n"
+         "  --renderer WHICH   auto (default: software when the only OpenGL is a software rasteriser),\n"
+         "                     gpu or software\n";
 }
 
 bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, std::string& error) {
@@ -90,6 +94,7 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
     } else if (a == "--seed") {
       if (!number(n, 0, INT64_MAX)) return false;
       o.seed = static_cast<uint64_t>(n);
+      o.seedGiven = true;
     } else if (a == "--scene") {
       if (!value(o.scene)) return false;
       o.sceneGiven = true;
@@ -105,6 +110,14 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
       if (!value(o.record)) return false;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return false;
+    } else if (a == "--renderer") {
+      std::string v;
+      if (!value(v)) return false;
+      o.renderer = ParseRendererChoice(v);
+      if (!o.renderer) {
+        error = "--renderer needs auto, gpu or software, not '" + v + "'";
+        return false;
+      }
     } else {
       error = "unknown option '" + a + "'";
       return false;
@@ -122,7 +135,8 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
     error = "--world goes with a level file (--level-file FILE)";
     return false;
   }
-  if (o.headless && o.frames < 0) o.frames = 600;  // a headless run always ends
+  // A headless run always ends; a replay ends with its recording.
+  if (o.headless && o.frames < 0 && o.replay.empty()) o.frames = 600;
   return true;
 }
 

@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   if (SDL_Init(SDL_INIT_EVENTS) != 0) return 1;
   std::string error;
-  std::unique_ptr<bb::VideoOutput> out = bb::CreateWindowOutput("Brickbound", 640, 360, &error);
+  std::unique_ptr<bb::VideoOutput> out = bb::CreateWindowOutput("Brickbound", 640, 360, bb::RendererChoice::Auto, &error);
   if (!out) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;

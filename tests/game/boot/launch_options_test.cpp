@@ -92,7 +92,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, LaunchOptionsBad,
                                            BadArgs{{"a.tmx", "--level", "2"}, "give one"},
                                            BadArgs{{"a.tmx", "b.tmx"}, "two level files"},
                                            BadArgs{{"a.tmx", "--world", "5"}, "--world needs a world from 1 to 4"},
-                                           BadArgs{{"--world", "2"}, "--world goes with a level file"}));
+                                           BadArgs{{"--world", "2"}, "--world goes with a level file"},
+                                           BadArgs{{"--renderer", "opengl"},
+                                                   "--renderer needs auto, gpu or software, not 'opengl'"},
+                                           BadArgs{{"--renderer"}, "--renderer needs a value"}));
+
+TEST(LaunchOptions, TheRendererIsTheSettingsUnlessGiven) {
+  LaunchOptions o;
+  std::string error;
+  ASSERT_TRUE(ParseLaunchOptions({}, o, error));
+  EXPECT_EQ(o.renderer, std::nullopt);
+  ASSERT_TRUE(ParseLaunchOptions({"--renderer", "software"}, o, error));
+  EXPECT_EQ(o.renderer, RendererChoice::Software);
+}
+
+TEST(LaunchOptions, AHeadlessReplayRunsAsLongAsItsRecording) {
+  LaunchOptions o;
+  std::string error;
+  ASSERT_TRUE(ParseLaunchOptions({"--headless", "--replay", "run.txt"}, o, error));
+  EXPECT_LT(o.frames, 0) << "the recording says how long";
+  EXPECT_FALSE(o.seedGiven);
+  ASSERT_TRUE(ParseLaunchOptions({"--seed", "4"}, o, error));
+  EXPECT_TRUE(o.seedGiven);
+}
 
 }  // namespace
 }  // namespace bb::test

@@ -172,7 +172,9 @@ void PhysicsWorld::Rebuild(int slot) {
   Transform* t = rec.collider->transform;
   rec.seenStamp = t->changeStamp();
   ++_rebuilds;
-  std::vector<Piece> fresh;
+  // Built into scratch storage and swapped in: a moving body allocates nothing per step.
+  std::vector<Piece>& fresh = _scratchPieces;
+  fresh.clear();
   BuildPieces(rec.collider->shape(), t->localToWorldMatrix(), fresh);
   if (fresh.size() == rec.pieces.size()) {
     for (size_t i = 0; i < fresh.size(); ++i) {
@@ -192,7 +194,7 @@ void PhysicsWorld::Rebuild(int slot) {
       _extent.Combine(p.aabb);
     }
   }
-  rec.pieces = std::move(fresh);
+  rec.pieces.swap(fresh);
   for (size_t i = 0; i < rec.pieces.size(); ++i) SetLeaf(rec.pieces[i].proxy, slot, i);
   ++rec.version;
 }

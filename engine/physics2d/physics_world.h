@@ -154,6 +154,7 @@ class PhysicsWorld : public EngineSystem {
   std::vector<int> _reparented;     // seen under a new parent during a pass
   TransformChangeReader _changes;
   uint64_t _rebuilds = 0;
+  std::vector<Piece> _scratchPieces;
   std::vector<Rigidbody2D*> _bodies;
   std::unordered_map<uint64_t, TriggerPair> _pairs;
   uint64_t _nextGeneration = 1;

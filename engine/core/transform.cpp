@@ -85,6 +85,24 @@ void TransformChangeLog::Sealed() {
   }
 }
 
+// A reader that never reads (nothing drawn, time stopped) must not make the log grow without
+// bound: one more than half the log behind starts over from a full re-read, and what every other
+// reader has passed goes.
+void TransformChangeLog::Trim() {
+  uint64_t oldest = end();
+  for (TransformChangeReader* r : readers) {
+    if (end() - r->_cursor > TransformChangeReader::kMaxLogged / 2) {
+      r->_overflowed = true;
+      r->_cursor = end();
+    }
+    oldest = std::min(oldest, r->_cursor);
+  }
+  entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(oldest - base));
+  base = oldest;
+  ++seal;
+  sealedAt = end();
+}
+
 }  // namespace detail
 
 namespace {
@@ -143,17 +161,7 @@ void Transform::LogSubtree() {
     Transform* t = stack.back();
     stack.pop_back();
     if (t->_logSeal == log.seal || !t->gameObject || !t->gameObject->_inScene) continue;
-    if (log.entries.size() >= TransformChangeReader::kMaxLogged) {
-      // A reader that never reads (nothing drawn, time stopped) must not make the log grow without
-      // bound: the ones behind start over from a full re-read.
-      for (TransformChangeReader* r : log.readers)
-        if (r->_cursor != log.end()) r->_overflowed = true;
-      log.base = log.end();
-      log.entries.clear();
-      for (TransformChangeReader* r : log.readers) r->_cursor = log.base;
-      ++log.seal;
-      log.sealedAt = log.base;
-    }
+    if (log.entries.size() >= TransformChangeReader::kMaxLogged) log.Trim();
     if (t->_logIndex >= log.base && t->_logIndex < log.end()) {
       Transform*& old = log.entries[static_cast<size_t>(t->_logIndex - log.base)];
       if (old == t) old = nullptr;

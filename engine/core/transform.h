@@ -115,6 +115,7 @@ struct TransformChangeLog {
   std::vector<TransformChangeReader*> readers;
   uint64_t end() const { return base + entries.size(); }
   void Sealed();
+  void Trim();
 };
 inline TransformChangeLog g_transformChanges;
 }  // namespace detail
@@ -123,8 +124,8 @@ inline TransformChangeLog g_transformChanges;
 // since its last read is handed over once, whatever number of writes it took.
 class TransformChangeReader {
  public:
-  // At most this many transforms wait in the log; a reader that falls further behind is told to
-  // re-read everything instead.
+  // At most this many transforms wait in the log; a reader that falls more than half as far behind
+  // is told to re-read everything instead.
   static constexpr size_t kMaxLogged = size_t{1} << 20;
 
   TransformChangeReader();
@@ -133,6 +134,14 @@ class TransformChangeReader {
   TransformChangeReader& operator=(const TransformChangeReader&) = delete;
 
   bool HasNews() const { return _overflowed || _cursor != detail::g_transformChanges.end(); }
+  // Lets go of what is logged, for a reader with no use for it now (nothing is drawn): the next
+  // Read returns false, so the reader re-reads everything then.
+  void Skip() {
+    if (!HasNews()) return;
+    _overflowed = true;
+    _cursor = detail::g_transformChanges.end();
+    detail::g_transformChanges.Sealed();
+  }
   // Calls fn(Transform*) for each transform logged since the last read. False when the reader fell
   // too far behind: then fn saw nothing and the reader must re-read all it keeps.
   template <class F>

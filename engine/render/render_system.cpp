@@ -120,7 +120,10 @@ void RenderSystem::BeginFrame() {
 }
 
 void RenderSystem::EndFrame() {
-  if (!_output) return;
+  if (!_output) {
+    _grid->Idle();  // headless without pictures: the transforms' change log must not wait for us
+    return;
+  }
   Draw();
   _output->Present();
 }

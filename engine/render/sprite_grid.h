@@ -20,6 +20,9 @@ namespace bb {
 class SpriteRenderer;
 class Sprite;
 
+// One grid holds a renderer at a time (the render system's; a benchmark may hold its own of
+// renderers the render system does not hold): the renderers' slots are chained from their
+// transforms.
 class SpriteGrid {
  public:
   static constexpr float kCellSize = 8;  // world units
@@ -37,6 +40,9 @@ class SpriteGrid {
   // Brings the grid up to date and appends the renderers whose box meets `view`.
   // `considered` counts the renderers tested against the view this call.
   void Query(const Bounds& view, std::vector<SpriteRenderer*>& out, int& considered);
+  // Nothing will be drawn for a while: the moves logged meanwhile are let go, and the next query
+  // measures every renderer once instead.
+  void Idle() { _changes.Skip(); }
   // Renderers measured since start-up, for tests that show what was re-read.
   uint64_t measureCount() const { return _measures; }
 

@@ -121,6 +121,7 @@ TransformChangeReader::~TransformChangeReader() {
 }
 
 Transform::~Transform() {
+  if (_logIndex == ~uint64_t{0}) return;  // never logged (templates, which may outlive the log)
   auto& log = detail::g_transformChanges;
   if (_logIndex >= log.base && _logIndex < log.end()) {
     Transform*& entry = log.entries[static_cast<size_t>(_logIndex - log.base)];

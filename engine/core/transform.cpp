@@ -146,7 +146,7 @@ void Transform::Changed(bool reparented) {
   _stamp = ++log.clock;
   if (reparented) _parentStamp = _stamp;
   // Descendants need no stamp of their own: theirs is the highest along their chain.
-  if (_logSeal != log.seal) LogSubtree();
+  if (_logSeal != log.seal && gameObject && gameObject->_inScene) LogSubtree();
 }
 
 // Logs this transform and every descendant not yet logged since the last read. A transform logged

@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
       for (const auto& entry : std::filesystem::recursive_directory_iterator(arg))
         if (entry.is_regular_file()) files.push_back(entry.path());
       std::sort(files.begin(), files.end());
-      for (const auto& f : files) failures += RunFile(f), ++inputs;
+      for (const auto& f : files)
+        if (f.filename() != ".keep") failures += RunFile(f), ++inputs;
     } else {
       failures += RunFile(arg), ++inputs;
     }

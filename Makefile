@@ -4,7 +4,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 ARGS ?=
 
-.PHONY: all deps build run test test-asan bench fuzz clean
+.PHONY: all deps build run test test-asan bench fuzz install clean
 
 all: build
 
@@ -33,6 +33,11 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_counters_tabular=true || exit 1; done
+
+# Installs the built game under PREFIX (bin/, share/brickbound/, desktop entry, icons, man page).
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # Each libFuzzer target for FUZZ_SECONDS (clang, ASan, UBSan); FUZZ_TARGETS picks some.
 FUZZ_SECONDS ?= 60

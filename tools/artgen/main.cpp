@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
   artgen::WriteBackdrops(out);
   artgen::WriteUi(out);
   artgen::WriteCatalogue(out);
+  artgen::WriteIcons(out);
   artgen::WriteIndex(out);
   {
   }

@@ -4,7 +4,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 ARGS ?=
 
-.PHONY: all deps build run test test-asan bench fuzz install clean
+.PHONY: all deps build run test test-asan bench fuzz install rehash clean
 
 all: build
 
@@ -33,6 +33,10 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_counters_tabular=true || exit 1; done
+
+# After a change meant to alter play: store the replays' new state hashes (says which changed).
+rehash: build
+	scripts/rehash-replays.sh $(BUILD)
 
 # Installs the built game under PREFIX (bin/, share/brickbound/, desktop entry, icons, man page).
 PREFIX ?= /usr/local

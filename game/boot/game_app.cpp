@@ -123,6 +123,7 @@ int RunGame(const LaunchOptions& o) {
     return 1;
   }
   Physics2D::Install();  // applies the project's physics settings
+  Input::Reset();        // a second run in the same process starts with nothing held
   Random::InitState(o.seed);
 
   InputFeed feed;

@@ -23,6 +23,7 @@ struct LaunchOptions {
   std::string screenshot;
   std::optional<int> level;
   bool listObjects = false;
+  bool hashTrace = false;  // print the state hash of every 60th frame to stderr
 };
 
 // False with `error` naming the flag when the command line cannot be used.

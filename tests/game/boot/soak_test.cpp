@@ -3,6 +3,7 @@
 // input). Under the sanitizers this also proves the run free of reports.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 
@@ -37,10 +38,12 @@ long RunAndMeasure(const TempDir& dir, int frames) {
 }
 
 TEST(Soak, AHundredThousandFramesOfLevelOneUseNoMoreMemoryThanTenThousand) {
+  ::setenv("BRICKBOUND_MEMORY_REPORT", "1", 1);
   TempDir dir;
   WriteRandomScript(dir.File("soak.txt"), 100000, 20261224);
   const long shortRun = RunAndMeasure(dir, 10000);
   const long longRun = RunAndMeasure(dir, 100000);
+  ::unsetenv("BRICKBOUND_MEMORY_REPORT");
   ASSERT_GT(shortRun, 0);
   // Allocator and sanitizer bookkeeping wander a little; a leak per frame or per respawn does not.
   EXPECT_LE(longRun, shortRun + shortRun / 10 + 8 * 1024) << "10k frames: " << shortRun << " kB, 100k frames: "

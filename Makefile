@@ -4,7 +4,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 ARGS ?=
 
-.PHONY: all deps build run test test-asan bench bench-play clean
+.PHONY: all deps build run test test-asan bench bench-play fuzz install rehash clean
 
 all: build
 
@@ -38,5 +38,20 @@ bench: build
 bench-play: build
 	@scripts/bench_play.sh $(BUILD)/app/brickbound
 
+# After a change meant to alter play: store the replays' new state hashes (says which changed).
+rehash: build
+	scripts/rehash-replays.sh $(BUILD)
+
+# Installs the built game under PREFIX (bin/, share/brickbound/, desktop entry, icons, man page).
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# Each libFuzzer target for FUZZ_SECONDS (clang, ASan, UBSan); FUZZ_TARGETS picks some.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?=
+fuzz: deps
+	scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

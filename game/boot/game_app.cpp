@@ -136,6 +136,7 @@ int RunGame(const LaunchOptions& given, std::function<double()> measureFrame) {
     return 1;
   }
   Physics2D::Install();  // applies the project's physics settings
+  Input::Reset();        // a second run in the same process starts with nothing held
 
   FrameLoop loop;
   std::string loopError;

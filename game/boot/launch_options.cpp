@@ -35,6 +35,7 @@ const char* LaunchUsage() {
          "  --print-state      print a one-line JSON summary of the run as the last line of stdout\n"
          "  --screenshot FILE  save the last frame as a PNG (also headless)\n"
          "  --list-objects     print what the level loader placed, one line per copy\n"
+         "  --hash-trace       print the state hash after every 60th frame (stderr)\n"
          "  --data DIR         the content folder (default: ./content)\n"
          "  --prefs FILE       the preferences file (default: the user's data folder)\n"
          "  --seed N           seed for random draws (default 1)\n"
@@ -85,6 +86,7 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
       }
       o.levelFile = a;
     }
+    else if (a == "--hash-trace") o.hashTrace = true;
     else if (a == "--frames") {
       if (!number(n, 0, INT32_MAX)) return false;
       o.frames = static_cast<int>(n);

@@ -34,6 +34,7 @@ struct LaunchOptions {
   std::string levelFile;
   std::optional<int> world;
   std::optional<RendererChoice> renderer;  // unset: the setting's choice (auto by default)
+  bool hashTrace = false;  // print the state hash of every 60th frame to stderr
 };
 
 // False with `error` naming the flag when the command line cannot be used.

@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
   artgen::WriteUi(out);
   artgen::WriteFrontend(out);
   artgen::WriteCatalogue(out);
+  artgen::WriteIcons(out);
   artgen::WriteIndex(out);
   {
   }

@@ -307,8 +307,9 @@ class Reader {
     if (!IsObject(section, "touch")) return;
     for (const auto& [name, fields] : section.items()) {
       if (IsNote(name)) continue;
-      auto it =
-          std::find_if(_b.touch.begin(), _b.touch.end(), [&](const TouchButtonLayout& t) { return t.name == name; });
+      const std::string& wanted = name;  // a structured binding cannot be captured in every compiler
+      auto it = std::find_if(_b.touch.begin(), _b.touch.end(),
+                             [&](const TouchButtonLayout& t) { return t.name == wanted; });
       const bool known = it != _b.touch.end();
       TouchButtonLayout button = known ? *it : TouchButtonLayout{name, {}, std::nullopt, 0, std::nullopt};
       if (auto failure = TouchButton("touch." + name, fields, button)) {

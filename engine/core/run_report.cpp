@@ -27,6 +27,12 @@ nlohmann::ordered_json RunReport::Collect() {
   return j;
 }
 
+nlohmann::json RunReport::Value(const std::string& key) {
+  for (auto& [k, v] : Entries())
+    if (k == key) return v ? v() : nullptr;
+  return nullptr;
+}
+
 void RunReport::Clear() { Entries().clear(); }
 
 }  // namespace bb

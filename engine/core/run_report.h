@@ -13,6 +13,8 @@ class RunReport {
   // A key added twice keeps its first place and takes the newer function.
   static void Add(const std::string& key, std::function<nlohmann::json()> value);
   static nlohmann::ordered_json Collect();
+  // One key's value now, null when no module added it (tools that watch a run as it goes).
+  static nlohmann::json Value(const std::string& key);
   static void Clear();
 };
 

@@ -1,0 +1,25 @@
+#pragma once
+// The rules a shipped level file must keep, beyond being readable: one start, one way to finish
+// (a castle gate, or a boss), only entries its world loads, passages that lead somewhere and back,
+// a start with ground under it, nothing outside the map. Each finding names the file, the cell and
+// the rule, so a designer can go straight to it in the editor.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bb {
+
+struct LevelFinding {
+  int x = 0, y = 0;  // the cell, in the level's units (y up)
+  int line = 0;      // instead of a cell, for what the reader could not use
+  std::string rule;
+  std::string what;
+};
+
+// Checks the text of a level file read against catalogue `world` (1..4).
+std::vector<LevelFinding> CheckLevel(std::string_view text, int world);
+
+// "file:x,y: rule: what", one line per finding.
+std::string FormatFinding(const std::string& file, const LevelFinding& finding);
+
+}  // namespace bb

@@ -1,0 +1,93 @@
+// The level rules: every shipped file keeps them, and each rule catches its own fault in a small
+// map (a 6 x 4 map; the bottom row is y = -1, the top y = 2).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "game/level/level_check.h"
+#include "game/level/level_numbers.h"
+
+namespace bb::test {
+namespace {
+
+std::string Map(const std::string& rows, const std::string& objects = "") {
+  return "<?xml version=\"1.0\"?>\n<map width=\"6\" height=\"4\">\n"
+         " <layer name=\"Tile Layer 1\" width=\"6\" height=\"4\">\n  <data encoding=\"csv\">\n" +
+         rows + "</data>\n </layer>\n <objectgroup>\n" + objects + " </objectgroup>\n</map>\n";
+}
+
+// Start (51) above ground (2), the gate (54) at the right.
+const std::string kGood = "0,0,0,0,0,0,\n0,0,0,0,0,0,\n0,51,0,0,0,54,\n2,2,2,2,2,2\n";
+
+struct Case {
+  const char* name;
+  std::string text;
+  int world;
+  const char* rule;  // the one rule broken; nullptr for none
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class LevelRules : public ::testing::TestWithParam<Case> {};
+
+TEST_P(LevelRules, EachFaultIsFoundByItsRule) {
+  const Case& c = GetParam();
+  const auto findings = CheckLevel(c.text, c.world);
+  std::string all;
+  for (const auto& f : findings) all += FormatFinding("L.tmx", f) + "\n";
+  if (!c.rule) {
+    EXPECT_TRUE(findings.empty()) << all;
+    return;
+  }
+  ASSERT_EQ(findings.size(), 1u) << all;
+  EXPECT_EQ(findings[0].rule, c.rule) << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maps, LevelRules,
+    ::testing::Values(
+        Case{"Good", Map(kGood), 1, nullptr},
+        Case{"NoStart", Map("0,0,0,0,0,0,\n0,0,0,0,0,0,\n0,0,0,0,0,54,\n2,2,2,2,2,2\n"), 1, "one start"},
+        Case{"TwoStarts", Map("0,0,0,0,0,0,\n0,0,0,0,0,0,\n0,51,51,0,0,54,\n2,2,2,2,2,2\n"), 1, "one start"},
+        Case{"NoFinish", Map("0,0,0,0,0,0,\n0,0,0,0,0,0,\n0,51,0,0,0,0,\n2,2,2,2,2,2\n"), 1, "one finish"},
+        Case{"BossInsteadOfGate", Map("0,0,0,0,0,0,\n0,0,0,0,0,0,\n0,51,0,0,0,57,\n2,2,2,2,2,2\n"), 4, nullptr},
+        Case{"GateAndBoss", Map("0,0,0,0,0,0,\n0,0,0,0,0,0,\n0,51,0,0,57,54,\n2,2,2,2,2,2\n"), 4, "one finish"},
+        Case{"SpikedBallInWorldOne", Map("0,0,0,0,0,0,\n0,0,0,69,0,0,\n0,51,0,0,0,54,\n2,2,2,2,2,2\n"), 1,
+             "loaded entry"},
+        Case{"SpikedBallInWorldThree", Map("0,0,0,0,0,0,\n0,0,0,69,0,0,\n0,51,0,0,0,54,\n2,2,2,2,2,2\n"), 3,
+             nullptr},
+        Case{"FillerEntry", Map("0,0,0,0,0,0,\n0,0,0,72,0,0,\n0,51,0,0,0,54,\n2,2,2,2,2,2\n"), 4, "loaded entry"},
+        Case{"PassageWithoutExit", Map("0,0,0,0,0,0,\n0,0,0,0,0,0,\n0,51,0,55,0,54,\n2,2,2,2,2,2\n"), 1,
+             "passages in pairs"},
+        Case{"PassagePair", Map("0,0,0,0,0,0,\n0,0,0,0,0,0,\n0,51,55,56,0,54,\n2,2,2,2,2,2\n"), 1, nullptr},
+        Case{"StartOverAPit", Map("0,0,0,0,0,0,\n0,0,0,0,0,0,\n0,51,0,0,0,54,\n2,0,2,2,2,2\n"), 1,
+             "start on ground"},
+        Case{"StartOverWater", Map("0,0,0,0,0,0,\n0,0,0,0,0,0,\n0,51,0,0,0,54,\n2,42,2,2,2,2\n"), 1,
+             "start on ground"},
+        Case{"StartHighAboveGround", Map("0,51,0,0,0,0,\n0,0,0,0,0,0,\n0,0,0,0,0,54,\n2,2,2,2,2,2\n"), 1, nullptr},
+        Case{"ObjectOffTheMap", Map(kGood, "  <object x=\"40\" y=\"1\" gid=\"40\"/>\n"), 1, "inside the map"},
+        Case{"NotXml", "<map width=\"6\" height=\"4\"><layer>", 1, "readable"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LevelRules, EveryShippedLevelKeepsThem) {
+  namespace fs = std::filesystem;
+  const std::regex number(R"(Level(\d+)\.tmx)");
+  int files = 0;
+  for (const auto& e : fs::directory_iterator(BB_CONTENT_DIR "/StreamingAssets")) {
+    std::smatch m;
+    const std::string name = e.path().filename().string();
+    if (!std::regex_match(name, m, number)) continue;
+    ++files;
+    std::ifstream in(e.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    for (const auto& f : CheckLevel(text.str(), CatalogueWorld(std::stoi(m[1]))))
+      ADD_FAILURE() << FormatFinding(name, f);
+  }
+  EXPECT_GT(files, 0);
+}
+
+}  // namespace
+}  // namespace bb::test

@@ -1,0 +1,155 @@
+#include "tools/autoplay/coordinator.h"
+
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <vector>
+
+#include "game/boot/game_app.h"
+#include "tools/autoplay/moves.h"
+#include "tools/autoplay/protocol.h"
+#include "tools/autoplay/worker.h"
+
+namespace autoplay {
+namespace {
+
+constexpr int kReportTimeoutMs = 20000;
+
+struct Branch {
+  int fd = -1;
+  Report report;
+};
+
+int Listen(const std::string& name) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::memcpy(addr.sun_path + 1, name.data(), std::min(name.size(), sizeof addr.sun_path - 2));
+  const socklen_t len = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+  if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0 || ::listen(fd, 512) != 0) return -1;
+  return fd;
+}
+
+// Accepts `count` branches and reads each one's report; a branch that never reports is lost.
+std::vector<Branch> Gather(int listener, int count) {
+  std::vector<Branch> out;
+  while (static_cast<int>(out.size()) < count) {
+    pollfd p{listener, POLLIN, 0};
+    if (::poll(&p, 1, kReportTimeoutMs) <= 0) break;
+    Branch b;
+    b.fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    if (b.fd < 0) continue;
+    if (!ReceiveAll(b.fd, &b.report, sizeof b.report)) {
+      ::close(b.fd);
+      --count;  // it died before reporting
+      continue;
+    }
+    out.push_back(b);
+  }
+  return out;
+}
+
+void End(Branch& b) {
+  Command c;
+  c.quit = 1;
+  SendAll(b.fd, &c, sizeof c);
+  ::close(b.fd);
+  b.fd = -1;
+}
+
+void Reap() {
+  while (::waitpid(-1, nullptr, WNOHANG) > 0) {
+  }
+}
+
+pid_t StartGame(const SearchOptions& o, const std::string& prefs) {
+  const pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  std::vector<std::string> args = {"--headless", "--data", o.data, "--prefs", prefs, "--level",
+                                   std::to_string(o.level), "--seed", std::to_string(o.seed),
+                                   "--frames", "10000000"};
+  _exit(bb::RunGame(args));
+}
+
+}  // namespace
+
+SearchResult Search(const SearchOptions& o) {
+  SearchResult result;
+  ::prctl(PR_SET_CHILD_SUBREAPER, 1);  // orphaned branches come back here to be reaped
+  const std::string name = SocketName(::getpid()) + "-" + std::to_string(o.level);
+  const int listener = Listen(name);
+  if (listener < 0) {
+    std::perror("autoplay: cannot listen");
+    return result;
+  }
+  const std::string prefs =
+      (std::filesystem::temp_directory_path() / ("autoplay-" + std::to_string(::getpid()) + ".json")).string();
+  std::filesystem::remove(prefs);
+  Settings().active = true;
+  Settings().socketName = name;
+  Settings().scriptPath = o.out;
+  Settings().seed = o.seed;
+  Settings().header = "# Found by tools/autoplay for level " + std::to_string(o.level) + ".\n";
+  const pid_t root = StartGame(o, prefs);
+  Settings().active = false;
+
+  std::vector<Branch> generation = Gather(listener, 1);
+  const int moveCount = static_cast<int>(Moves().size());
+  for (int round = 0; !generation.empty(); ++round) {
+    // Ends the run on a clear; otherwise keeps the farthest distinct living branches.
+    auto cleared = std::find_if(generation.begin(), generation.end(), [](const Branch& b) {
+      return b.report.status == static_cast<std::int32_t>(Status::CLEARED);
+    });
+    if (cleared != generation.end()) {
+      result.cleared = true;
+      result.frames = cleared->report.frame;
+      result.bestX = cleared->report.x;
+    }
+    std::sort(generation.begin(), generation.end(), [](const Branch& a, const Branch& b) {
+      if (a.report.x != b.report.x) return a.report.x > b.report.x;
+      return a.report.frame < b.report.frame;
+    });
+    std::set<std::uint64_t> seen;
+    int kept = 0;
+    for (Branch& b : generation) {
+      const bool alive = b.report.status == static_cast<std::int32_t>(Status::PLAYING);
+      if (alive && !result.cleared && kept < o.beam && seen.insert(b.report.key).second &&
+          result.states + moveCount <= o.maxStates) {
+        Command c;
+        c.count = moveCount;
+        for (int m = 0; m < moveCount; ++m) c.moves[m] = m;
+        SendAll(b.fd, &c, sizeof c);
+        ::close(b.fd);
+        ++kept;
+        result.states += moveCount;
+        result.bestX = std::max(result.bestX, b.report.x);
+      } else {
+        End(b);
+      }
+    }
+    if (o.verbose && round % 10 == 0)
+      std::fprintf(stderr, "autoplay: level %d round %d: %zu branches, best x %.1f, %ld states\n", o.level, round,
+                   generation.size(), result.bestX, result.states);
+    Reap();
+    if (result.cleared || kept == 0) break;
+    generation = Gather(listener, kept * moveCount);
+  }
+  ::close(listener);
+  ::kill(root, SIGKILL);
+  Reap();
+  std::filesystem::remove(prefs);
+  return result;
+}
+
+}  // namespace autoplay

@@ -1,0 +1,134 @@
+// autoplay: finds, for each level, an input script that clears it, by a search over the
+// deterministic headless game, and writes it as content/Replays/Level<N>.txt.
+//   autoplay [--levels A-B] [--level N] [--data DIR] [--stale] [--beam B] [--max-states S] [-v]
+// --stale keeps every replay that still clears and searches only for the others (make replays).
+// Each level prints the states the search tried: a measure of how hard it was to find a way.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/boot/game_app.h"
+#include "tools/autoplay/coordinator.h"
+#include "tools/autoplay/worker.h"
+
+namespace {
+
+struct Verdict {
+  bool cleared = false;
+  int stars = 0;
+  std::string why;
+};
+
+int LastFrame(const std::string& script) {
+  std::ifstream in(script);
+  int last = -1;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    last = std::max(last, std::atoi(line.c_str()));
+  }
+  return last;
+}
+
+// Plays a script in a fresh child process, exactly as the replay test will.
+Verdict Replay(const std::string& data, int level, const std::string& script) {
+  Verdict v;
+  if (!std::filesystem::exists(script)) return v.why = "no replay", v;
+  const std::string base = (std::filesystem::temp_directory_path() / ("autoplay-verify-" + std::to_string(::getpid())))
+                               .string();
+  std::filesystem::remove(base + ".json");
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    std::freopen((base + ".out").c_str(), "w", stdout);
+    std::freopen("/dev/null", "w", stderr);
+    std::vector<std::string> args = {"--headless", "--data", data, "--prefs", base + ".json", "--level",
+                                     std::to_string(level), "--input", script, "--seed", "1", "--frames",
+                                     std::to_string(LastFrame(script) + 300), "--print-state"};
+    const int status = bb::RunGame(args);
+    std::fflush(stdout);
+    _exit(status);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  std::ifstream in(base + ".out");
+  std::string line, last;
+  while (std::getline(in, line))
+    if (!line.empty()) last = line;
+  std::filesystem::remove(base + ".out");
+  std::filesystem::remove(base + ".json");
+  auto state = nlohmann::json::parse(last, nullptr, false);
+  if (!state.is_object()) return v.why = "the run printed no state", v;
+  v.cleared = state.value("result", std::string()) == "cleared";
+  v.stars = state.value("stars", 0);
+  if (!v.cleared) {
+    const auto player = state.value("player", nlohmann::json());
+    v.why = "result " + state.value("result", std::string("?")) + ", player at x " +
+            (player.is_object() ? std::to_string(player.value("x", 0.0)) : std::string("?"));
+  }
+  return v;
+}
+
+void Usage() {
+  std::fputs(
+      "usage: autoplay [--levels A-B | --level N] [--data DIR] [--stale] [--beam B] [--max-states S] [-v]\n"
+      "  writes DIR/Replays/Level<N>.txt (default DIR: content) for each level it clears\n",
+      stderr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  autoplay::InstallWorker();
+  int first = 1, last = 100;
+  bool stale = false;
+  autoplay::SearchOptions o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (a == "--help") return Usage(), 0;
+    if (a == "--stale") stale = true;
+    else if (a == "-v") o.verbose = true;
+    else if (a == "--level" && hasValue) first = last = std::atoi(argv[++i]);
+    else if (a == "--levels" && hasValue && std::sscanf(argv[i + 1], "%d-%d", &first, &last) == 2) ++i;
+    else if (a == "--data" && hasValue) o.data = argv[++i];
+    else if (a == "--beam" && hasValue) o.beam = std::atoi(argv[++i]);
+    else if (a == "--max-states" && hasValue) o.maxStates = std::atol(argv[++i]);
+    else return Usage(), 2;
+  }
+  std::filesystem::create_directories(o.data + "/Replays");
+  int failures = 0, regenerated = 0;
+  for (int level = first; level <= last; ++level) {
+    const std::string out = o.data + "/Replays/Level" + std::to_string(level) + ".txt";
+    if (stale) {
+      const Verdict v = Replay(o.data, level, out);
+      if (v.cleared) {
+        std::printf("level %3d: replay still clears (%d stars)\n", level, v.stars);
+        continue;
+      }
+      std::printf("level %3d: replay no longer clears (%s): searching\n", level, v.why.c_str());
+    }
+    o.level = level;
+    o.out = out + ".new";
+    const autoplay::SearchResult r = autoplay::Search(o);
+    const Verdict v = r.cleared ? Replay(o.data, level, o.out) : Verdict{false, 0, "not found"};
+    if (v.cleared) {
+      std::filesystem::rename(o.out, out);
+      ++regenerated;
+      std::printf("level %3d: cleared in %d frames, %d stars, %ld states tried\n", level, r.frames, v.stars, r.states);
+    } else {
+      std::filesystem::remove(o.out);
+      ++failures;
+      std::printf("level %3d: NOT cleared (%s; best x %.1f after %ld states)\n", level, v.why.c_str(), r.bestX,
+                  r.states);
+    }
+    std::fflush(stdout);
+  }
+  std::printf("autoplay: %d scripts written, %d levels not cleared\n", regenerated, failures);
+  return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// What a game process and the search coordinator say to each other over a local socket. Every game
+// process is a fork of one running level, so a branch costs a copy-on-write page table, not a
+// replay from frame 0.
+#include <cstdint>
+#include <string>
+
+namespace autoplay {
+
+enum class Status : std::int32_t { PLAYING = 0, DEAD = 1, CLEARED = 2, FAILED = 3 };
+
+struct Report {
+  std::int32_t frame = 0;
+  std::int32_t status = 0;  // Status
+  float x = 0, y = 0;
+  std::uint64_t key = 0;     // the position and motion, coarsely, to drop near-duplicates
+  std::int32_t moves = 0;    // moves made since the start
+};
+
+constexpr int kMaxBranches = 16;
+struct Command {
+  std::int32_t quit = 0;  // 1: end this branch
+  std::int32_t count = 0;
+  std::int32_t moves[kMaxBranches] = {};
+};
+
+// An abstract-namespace socket address unique to the coordinator's process.
+std::string SocketName(int coordinatorPid);
+int Connect(const std::string& name);  // -1 on failure
+bool SendAll(int fd, const void* data, std::size_t size);
+bool ReceiveAll(int fd, void* data, std::size_t size);
+
+}  // namespace autoplay

@@ -1,0 +1,164 @@
+#include "tools/autoplay/worker.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+
+#include "engine/core/run_report.h"
+#include "engine/core/runtime.h"
+#include "engine/core/state_hash.h"
+#include "engine/core/transform.h"
+#include "engine/input/input.h"
+#include "game/boot/game_app.h"
+#include "game/level/level_loader.h"
+#include "game/physics/tamber_controller.h"
+#include "game/player/character_behavior.h"
+#include "game/player/input_manager.h"
+#include "tools/autoplay/moves.h"
+#include "tools/autoplay/protocol.h"
+
+namespace autoplay {
+
+WorkerSettings& Settings() {
+  static WorkerSettings s;
+  return s;
+}
+
+namespace {
+
+constexpr int kFramesAfterClear = 300;
+constexpr float kFellOut = -12.0f;  // below every level's floor: the fall is a death
+
+class Worker : public bb::EngineSystem {
+ public:
+  void Begin() { *this = Worker(); }
+
+  void BeginFrame() override {
+    const int frame = _frame++;
+    if (_failed) return;
+    if (!_searching) {
+      bb::LevelLoader* loader = bb::LevelLoader::_instance.get();
+      if (!loader || !loader->loadLevelDone || !bb::InputManager::_player.get()) return;
+      _searching = true;
+      _fd = Connect(Settings().socketName);
+      if (_fd < 0) return Fail();
+      if (!ReportAndObey(frame)) return;
+    } else if (_inMove >= Moves()[_move].length) {
+      if (!ReportAndObey(frame)) return;
+    }
+    SetHeld(frame, HeldAt(Moves()[_move], _inMove++));
+  }
+
+ private:
+  Status CurrentStatus(float& x, float& y) {
+    const nlohmann::json value = bb::RunReport::Value("result");
+    const std::string result = value.is_string() ? value.get<std::string>() : std::string();
+    bb::CharacterBehavior* player = bb::InputManager::_player.get();
+    x = player ? player->transform->position().x : 0;
+    y = player ? player->transform->position().y : 0;
+    if (result == "cleared") return Status::CLEARED;
+    if (result == "gameover") return Status::DEAD;
+    if (!player || !player->gameObject->activeInHierarchy()) return Status::PLAYING;  // inside the gate
+    if (player->BehaviorState().IsDead || y < kFellOut) return Status::DEAD;
+    return Status::PLAYING;
+  }
+
+  std::uint64_t Key(float x, float y) {
+    bb::StateHasher h;
+    h.Add(static_cast<int>(x * 2));
+    h.Add(static_cast<int>(y * 2));
+    if (bb::CharacterBehavior* p = bb::InputManager::_player.get())
+      if (const bb::TamberController* c = p->Controller()) {
+        h.Add(c->Speed().y > 0.5f);
+        h.Add(c->State().IsGrounded());
+        h.Add(static_cast<int>(p->currentState));
+      }
+    return h.value();
+  }
+
+  // Sends the state at the end of a move, then branches or ends as the coordinator says. Returns
+  // false when this process must not go on with the frame (it failed).
+  bool ReportAndObey(int frame) {
+    Report r;
+    r.frame = frame;
+    r.status = static_cast<std::int32_t>(CurrentStatus(r.x, r.y));
+    r.key = Key(r.x, r.y);
+    r.moves = _moves;
+    if (r.status == static_cast<std::int32_t>(Status::CLEARED)) WriteScript(frame);
+    if (!SendAll(_fd, &r, sizeof r)) _exit(0);
+    Command c;
+    if (!ReceiveAll(_fd, &c, sizeof c) || c.quit || c.count <= 0) _exit(0);
+    const int count = std::min<int>(c.count, kMaxBranches);
+    for (int i = 0; i < count; ++i) {
+      // The last branch is this process itself: one fork fewer per branch point.
+      const pid_t pid = i == count - 1 ? 0 : ::fork();
+      if (pid < 0) continue;
+      if (pid == 0) {
+        ::close(_fd);
+        _fd = Connect(Settings().socketName);
+        if (_fd < 0) _exit(0);
+        _move = c.moves[i];
+        _inMove = 0;
+        ++_moves;
+        return true;
+      }
+    }
+    _exit(0);  // the children carry the state on
+  }
+
+  void SetHeld(int frame, const Held& now) {
+    if (!_source) _source = bb::Input::AddSource("script");
+    if (now == _held) return;
+    // Set now, latched at the start of the next frame: the script line names that frame.
+    AppendChanges(_script, frame + 1, _held, now);
+    bb::Input::SetAxis(*_source, bb::InputAxis::Horizontal, now.horizontal);
+    bb::Input::SetButton(*_source, bb::InputButton::Run, now.run);
+    bb::Input::SetButton(*_source, bb::InputButton::Jump, now.jump);
+    bb::Input::SetButton(*_source, bb::InputButton::Down, now.down);
+    _held = now;
+  }
+
+  void WriteScript(int frame) {
+    std::string text = Settings().header;
+    // What the replay needs to run on its own: the level, the seed and time to see the clear through.
+    text += "# run: --level " + std::to_string(bb::LevelLoader::currentLevel) + " --seed " +
+            std::to_string(Settings().seed) + " --frames " + std::to_string(frame + kFramesAfterClear) + "\n";
+    text += _script;
+    if (!(_held == Held())) AppendChanges(text, frame + 1, _held, Held());  // let go at the end
+    std::ofstream(Settings().scriptPath, std::ios::trunc) << text;
+  }
+
+  void Fail() {
+    _failed = true;
+    std::fprintf(stderr, "autoplay: cannot reach the search\n");
+    _exit(1);
+  }
+
+  int _frame = 0;
+  bool _searching = false, _failed = false;
+  int _fd = -1;
+  int _move = 0, _inMove = 0, _moves = 0;
+  Held _held;
+  std::string _script;
+  std::optional<bb::InputSource> _source;
+};
+
+Worker& TheWorker() {
+  static Worker w;
+  return w;
+}
+
+void WorkerBoot(const bb::LaunchOptions&) {
+  if (!Settings().active) return;
+  TheWorker().Begin();
+  bb::Runtime::Get().AddSystem(&TheWorker());
+}
+
+}  // namespace
+
+void InstallWorker() { bb::AddBootHook(&WorkerBoot); }
+
+}  // namespace autoplay

@@ -1,0 +1,66 @@
+// levelcheck: checks level files against the rules every shipped level keeps (one start, one
+// finish, loaded entries only, passages in pairs, ground under the start, nothing off the map).
+//   levelcheck [--world W] FILE...     (the world defaults to the one the file's number uses)
+//   levelcheck --all CONTENT_DIR       (every Level<N>.tmx under CONTENT_DIR/StreamingAssets)
+// Prints one line per finding, "file:x,y: rule: what"; exits 1 when there is any.
+#include <cstdio>
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/level/level_check.h"
+#include "game/level/level_numbers.h"
+
+namespace {
+
+int WorldOf(const std::string& file) {
+  static const std::regex number(R"(Level(\d+)\.tmx$)");
+  std::smatch m;
+  const std::string name = std::filesystem::path(file).filename().string();
+  return std::regex_search(name, m, number) ? bb::CatalogueWorld(std::stoi(m[1])) : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> files;
+  int world = 0;
+  for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--help")) {
+      std::puts("usage: levelcheck [--world W] FILE... | levelcheck --all CONTENT_DIR");
+      return 0;
+    }
+    if (!std::strcmp(argv[i], "--world") && i + 1 < argc) {
+      world = std::atoi(argv[++i]);
+    } else if (!std::strcmp(argv[i], "--all") && i + 1 < argc) {
+      for (const auto& e : std::filesystem::directory_iterator(std::string(argv[++i]) + "/StreamingAssets"))
+        if (e.path().extension() == ".tmx") files.push_back(e.path().string());
+    } else {
+      files.push_back(argv[i]);
+    }
+  }
+  std::sort(files.begin(), files.end());
+  int findings = 0;
+  for (const std::string& file : files) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+      std::fprintf(stdout, "%s: cannot be read\n", file.c_str());
+      ++findings;
+      continue;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const int w = world ? world : (WorldOf(file) ? WorldOf(file) : 1);
+    for (const auto& f : bb::CheckLevel(text.str(), w)) {
+      std::fprintf(stdout, "%s\n", bb::FormatFinding(file, f).c_str());
+      ++findings;
+    }
+  }
+  std::fprintf(stderr, "levelcheck: %zu files, %d findings\n", files.size(), findings);
+  return findings == 0 ? 0 : 1;
+}

@@ -12,6 +12,9 @@ namespace {
 // Catalogue indices (gid - 1) of the shared layout; see content/README.md.
 constexpr int kStart = 50, kGate = 53, kEnter = 54, kExit = 55, kBoss = 56;
 constexpr int kLastLoaded12 = 67, kLastLoaded34 = 68;
+// Filler entries a level may use as markers of its bonus area (arrival, return point); they
+// place nothing themselves.
+constexpr int kBonusArrival = 70, kBonusReturn = 71;
 
 // Entries a player can stand on: ground and slopes, blocks, pipes, platforms, ice, conveyors and
 // the trampoline.
@@ -59,7 +62,7 @@ std::vector<LevelFinding> CheckLevel(std::string_view text, int world) {
       out.push_back({cell.x, cell.y, 0, "inside the map",
                      "entry " + std::to_string(cell.index) + " lies outside the " + std::to_string(*c.width) + " x " +
                          std::to_string(*c.height) + " map"});
-    if (cell.index > lastLoaded)
+    if (cell.index > lastLoaded && cell.index != kBonusArrival && cell.index != kBonusReturn)
       out.push_back({cell.x, cell.y, 0, "loaded entry",
                      "gid " + std::to_string(cell.index + 1) + " is not loaded in World " + std::to_string(world)});
     at[{cell.x, cell.y}].push_back(cell.index);

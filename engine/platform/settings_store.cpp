@@ -1,5 +1,7 @@
 #include "engine/platform/settings_store.h"
 
+#include "engine/platform/json_text.h"
+
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -125,10 +127,9 @@ bool Load(Store& store) {
     case ReadResult::Ok: break;
   }
   nlohmann::json document;
-  try {
-    document = nlohmann::json::parse(bytes);
-  } catch (const nlohmann::json::parse_error& e) {
-    SetAside(store, std::string("not valid JSON: ") + e.what());
+  // The shared reader: no exception for a number too large, a bound on nesting.
+  if (!ParseJsonText(bytes, document, error)) {
+    SetAside(store, error);
     return false;
   }
   if (!document.is_object()) {

@@ -89,8 +89,9 @@ TEST_P(BossFight, TheScriptedPlayerBeatsTheBossOfTheLevel) {
   ASSERT_NE(boss, nullptr);
   EXPECT_EQ(boss->name, std::string(GetParam().boss) + "(Clone)");
   Health* health = boss->GetComponent<Health>();
-  const int hitPoints = health->CurrentHealth();
-  EXPECT_GE(hitPoints, 3) << "a boss takes more than one stomp";
+  const int stomp = boss->GetComponent<Beetle>()->DamagePerStomp;
+  EXPECT_EQ(stomp, 10) << "a stomp weighs as much as the player's fireball";
+  EXPECT_GE(health->CurrentHealth(), 3 * stomp) << "a boss takes three stomps or more";
 
   Pilot pilot;
   int frames = 0;

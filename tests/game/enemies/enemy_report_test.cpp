@@ -64,7 +64,7 @@ TEST(EnemyReport, ABossLevelReportsItsBossAndCountsItAmongTheEnemies) {
   nlohmann::json state = RunLevel(dir, 20, 30);
   ASSERT_TRUE(state["boss"].is_object()) << state.dump();
   EXPECT_EQ(state["boss"]["alive"], true);
-  EXPECT_EQ(state["boss"]["health"], 4);
+  EXPECT_EQ(state["boss"]["health"], 40);
   EXPECT_EQ(state["enemies"], 1);
 }
 

@@ -16,6 +16,7 @@ void MagnetFly::Start() {
     _player = player;
   }
   MaxSpeed = MoveSpeed;
+  _sightMask = LayerMask::GetMask({"Player"});
 }
 
 void MagnetFly::FixedUpdate() {
@@ -31,8 +32,8 @@ void MagnetFly::FixedUpdate() {
 }
 
 void MagnetFly::CheckHit() {
-  const RaycastHit2D hit = ZebDebug::RayCast(transform->position(), _direction, checkDistance,
-                                             LayerMask::GetMask({"Player"}), Color::yellow(), true);
+  const RaycastHit2D hit = ZebDebug::RayCast(transform->position(), _direction, checkDistance, _sightMask,
+                                             Color::yellow(), true);
   MoveSpeed = hit ? 0 : MaxSpeed;
 }
 

@@ -3,6 +3,7 @@
 // (through walls: it has no controller), always mirrored towards the player's side, and holds
 // still while its sight ray, checkDistance long, sees the player right in front of it.
 #include "engine/core/behaviour.h"
+#include "engine/core/layers.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 
@@ -27,6 +28,7 @@ class MagnetFly : public Behaviour {
 
  private:
   Weak<Transform> _player;
+  LayerMask _sightMask;  // "Player", read before the first frame
 };
 
 }  // namespace bb

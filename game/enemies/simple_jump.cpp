@@ -25,6 +25,7 @@ void SimpleJump::Start() {
     _targetRef = _target;
   }
   _directionCheck = Vector2(-1, 1);
+  _sightMask = LayerMask::GetMask({"Player"});
 }
 
 void SimpleJump::Update() {
@@ -56,8 +57,8 @@ void SimpleJump::Update() {
 }
 
 bool SimpleJump::CheckNearbyPlayer() {
-  return static_cast<bool>(ZebDebug::RayCast(transform->position(), _directionCheck, raycastLenght,
-                                             LayerMask::GetMask({"Player"}), Color::yellow(), true));
+  return static_cast<bool>(ZebDebug::RayCast(transform->position(), _directionCheck, raycastLenght, _sightMask,
+                                             Color::yellow(), true));
 }
 
 void SimpleJump::Jump(float direction) {

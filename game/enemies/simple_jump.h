@@ -7,6 +7,7 @@
 // Set-up: BoxCollider2D and TamberController on the same object; optionally an Animator with the
 // bool "Jump".
 #include "engine/core/behaviour.h"
+#include "engine/core/layers.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 
@@ -35,6 +36,7 @@ class SimpleJump : public Behaviour {
 
  private:
   Weak<Transform> _targetRef;
+  LayerMask _sightMask;  // "Player", read before the first frame
 };
 
 }  // namespace bb

@@ -23,6 +23,8 @@ void SimpleWalk::Awake() {
       _target = target;
     }
   currentSpeed = Speed;
+  _box = GetComponent<BoxCollider2D>();
+  _holeMask = LayerMask::GetMask({"Platforms"});
 }
 
 void SimpleWalk::Update() {
@@ -49,13 +51,13 @@ void SimpleWalk::CheckForWalls() {
 }
 
 void SimpleWalk::CheckForHoles() {
-  auto* box = GetComponent<BoxCollider2D>();
+  const BoxCollider2D* box = _box.get();
   const float halfWidth = box ? Mathf::Abs(box->bounds().size().x) * 0.5f : 0;
   const Vector3 p = transform->position();
   const Vector2 origin(p.x + _direction.x * (HoleDetectionOffset.x + halfWidth),
                        p.y + HoleDetectionOffset.y - transform->localScale().y * 0.5f);
-  const RaycastHit2D hit = ZebDebug::RayCast(origin, Vector2::down(), HoleDetectionRaycastLength,
-                                             LayerMask::GetMask({"Platforms"}), Color::yellow(), true);
+  const RaycastHit2D hit = ZebDebug::RayCast(origin, Vector2::down(), HoleDetectionRaycastLength, _holeMask,
+                                             Color::yellow(), true);
   if (!hit) ChangeDirection();
 }
 

@@ -7,12 +7,14 @@
 // float "Speed". ChangeDirection mirrors the object, so the sprite should face the way of the first
 // steps at its template scale.
 #include "engine/core/behaviour.h"
+#include "engine/core/layers.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 
 namespace bb {
 
 class Animator;
+class BoxCollider2D;
 class TamberController;
 
 class SimpleWalk : public Behaviour {
@@ -39,6 +41,8 @@ class SimpleWalk : public Behaviour {
 
  private:
   Weak<Transform> _target;
+  Weak<BoxCollider2D> _box;
+  LayerMask _holeMask;  // "Platforms", read once at wake-up
 };
 
 }  // namespace bb

@@ -3,6 +3,9 @@
 // seeds load whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,8 @@
 #include "game/enemies/magnet_fly.h"
 #include "game/enemies/simple_jump.h"
 #include "game/enemies/throw_attack_ai.h"
+#include "game/level/level_loader.h"
+#include "engine/platform/preferences.h"
 #include "game/physics/fall_down.h"
 #include "game/physics/path_movement.h"
 #include "game/world/zeb_animator.h"
@@ -148,6 +153,29 @@ TEST_F(EnemyContent, ThePlaceholderNamesFiveBossesEachABoss) {
         EXPECT_NE(kinds(bosses[i]), kinds(bosses[j])) << "boss" << i + 1 << " and boss" << j + 1;
       }
   }
+}
+
+TEST_F(EnemyContent, LevelOneHasWalkersAndASnailForAFirstEncounter) {
+  PlayerPrefs::SetInt("CurrentLevel", 1);
+  GameObject* go = GameObject::Create("Level");
+  go->SetActive(false);
+  LevelLoader* loader = go->AddComponent<LevelLoader>();
+  go->SetActive(true);
+  std::ifstream in(BB_CONTENT_DIR "/StreamingAssets/Level1.tmx");
+  std::stringstream text;
+  text << in.rdbuf();
+  loader->BuildFromText("Level1.tmx", text.str());
+  PlayerPrefs::DeleteAll();
+  int walkers = 0, snails = 0, start = -1, firstEnemy = 1 << 20;
+  for (const auto& p : loader->placed()) {
+    if (p.gid == 51) start = p.x;
+    if (p.gid == 58) ++walkers;
+    if (p.gid == 59) ++snails;
+    if (p.gid == 58 || p.gid == 59) firstEnemy = std::min(firstEnemy, p.x);
+  }
+  EXPECT_GE(walkers, 2);
+  EXPECT_EQ(snails, 1);
+  EXPECT_GT(firstEnemy - start, 5) << "the first one comes a little way into the level";
 }
 
 }  // namespace

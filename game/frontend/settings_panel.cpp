@@ -109,6 +109,14 @@ void SettingsPanel::OnDestroy() {
 
 void SettingsPanel::Build() {
   Transform* root = transform;
+  // The whole screen takes the pointer: the sliver round the frame must not reach the buttons of
+  // the screen below (a pause there would stop play under the panel).
+  GameObject* blocker = GameObject::Create("Blocker", root);
+  auto* cover = blocker->AddComponent<RectTransform>();
+  cover->anchorMin = {0, 0};
+  cover->anchorMax = {1, 1};
+  cover->sizeDelta = {0, 0};
+  blocker->AddComponent<Image>()->color = kNone;
   GameObject* back = GameObject::Create("Backdrop", root);
   Box(back, {6, 2, 308, 176});
   back->AddComponent<Image>()->color = kFrame;

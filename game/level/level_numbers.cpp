@@ -10,6 +10,16 @@ int LevelFileNumber(int level) { return level < 56 ? level : level - 50; }
 
 std::string LevelFileName(int fileNumber) { return "Level" + std::to_string(fileNumber) + ".tmx"; }
 
+int LevelNumberOfName(const std::string& fileName, const std::string& extension) {
+  const std::string prefix = "Level";
+  if (fileName.size() <= prefix.size() + extension.size() || fileName.compare(0, prefix.size(), prefix) != 0 ||
+      fileName.compare(fileName.size() - extension.size(), extension.size(), extension) != 0)
+    return 0;
+  const std::string digits = fileName.substr(prefix.size(), fileName.size() - prefix.size() - extension.size());
+  if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return std::stoi(digits);
+}
+
 int CatalogueWorld(int n) {
   // The fives are grassland levels and the tens castle levels, ahead of the bands.
   if (n >= 5 && n <= 75 && n % 10 == 5) return 1;

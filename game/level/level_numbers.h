@@ -9,6 +9,8 @@ namespace bb {
 int LevelFileNumber(int level);
 // "Level" + file number + ".tmx".
 std::string LevelFileName(int fileNumber);
+// The number N of a file name "Level<N><extension>" (".tmx", ".txt"); 0 for any other name.
+int LevelNumberOfName(const std::string& fileName, const std::string& extension);
 // The world catalogue (1 to 4) a file number is built with; 0 when none applies.
 int CatalogueWorld(int fileNumber);
 

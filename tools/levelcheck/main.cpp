@@ -8,7 +8,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,10 +18,8 @@
 namespace {
 
 int WorldOf(const std::string& file) {
-  static const std::regex number(R"(Level(\d+)\.tmx$)");
-  std::smatch m;
-  const std::string name = std::filesystem::path(file).filename().string();
-  return std::regex_search(name, m, number) ? bb::CatalogueWorld(std::stoi(m[1])) : 0;
+  const int n = bb::LevelNumberOfName(std::filesystem::path(file).filename().string(), ".tmx");
+  return n ? bb::CatalogueWorld(n) : 0;
 }
 
 }  // namespace

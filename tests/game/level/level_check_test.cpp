@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "game/level/level_check.h"
@@ -79,17 +78,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LevelRules, EveryShippedLevelKeepsThem) {
   namespace fs = std::filesystem;
-  const std::regex number(R"(Level(\d+)\.tmx)");
   int files = 0;
   for (const auto& e : fs::directory_iterator(BB_CONTENT_DIR "/StreamingAssets")) {
-    std::smatch m;
     const std::string name = e.path().filename().string();
-    if (!std::regex_match(name, m, number)) continue;
+    const int number = LevelNumberOfName(name, ".tmx");
+    if (!number) continue;
     ++files;
     std::ifstream in(e.path());
     std::stringstream text;
     text << in.rdbuf();
-    for (const auto& f : CheckLevel(text.str(), CatalogueWorld(std::stoi(m[1]))))
+    for (const auto& f : CheckLevel(text.str(), CatalogueWorld(number)))
       ADD_FAILURE() << FormatFinding(name, f);
   }
   EXPECT_GT(files, 0);

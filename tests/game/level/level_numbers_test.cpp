@@ -52,5 +52,20 @@ TEST(LevelNumbers, LocationForEveryPlatform) {
 #endif
 }
 
+TEST(LevelNumbers, TheNumberOfAFileNameAndNothingElse) {
+  struct Case {
+    const char* name;
+    const char* extension;
+    int number;
+  };
+  for (const Case& c : {Case{"Level12.tmx", ".tmx", 12}, Case{"Level1.txt", ".txt", 1},
+                        Case{"Level12.txt", ".tmx", 0}, Case{"Level.tmx", ".tmx", 0}, Case{"Level1a.tmx", ".tmx", 0},
+                        Case{"level3.tmx", ".tmx", 0}, Case{"Level99999999999.tmx", ".tmx", 0},
+                        Case{"Level-3.tmx", ".tmx", 0}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(LevelNumberOfName(c.name, c.extension), c.number);
+  }
+}
+
 }  // namespace
 }  // namespace bb

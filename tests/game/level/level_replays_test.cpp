@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "game/level/level_numbers.h"
 #include "tests/support/run_app.h"
 
 namespace bb::test {
@@ -27,13 +27,11 @@ void PrintTo(const Replay& r, std::ostream* os) { *os << "Level" << r.level; }
 
 std::vector<Replay> Replays() {
   std::vector<Replay> out;
-  const std::regex name(R"(Level(\d+)\.txt)");
   if (!fs::is_directory(BB_CONTENT_DIR "/Replays")) return out;
   for (const auto& e : fs::directory_iterator(BB_CONTENT_DIR "/Replays")) {
-    std::smatch m;
-    const std::string file = e.path().filename().string();
-    if (!std::regex_match(file, m, name)) continue;
-    Replay r{std::stoi(m[1]), e.path().string(), {}};
+    const int level = LevelNumberOfName(e.path().filename().string(), ".txt");
+    if (!level) continue;
+    Replay r{level, e.path().string(), {}};
     std::ifstream in(r.file);
     for (std::string line; std::getline(in, line);)
       if (line.rfind("# run: ", 0) == 0) {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/resources.h"
+#include "engine/platform/json_text.h"
 #include "engine/platform/log.h"
 
 namespace bb {
@@ -63,11 +64,17 @@ std::unique_ptr<Asset> AnimationClip::LoadFromContent(const std::string& path) {
   }
   std::stringstream ss;
   ss << file.rdbuf();
+  json j;
+  std::string error;
+  if (!ParseJsonText(ss.str(), j, error)) {
+    Log::Error(rel + ": " + error);
+    return nullptr;
+  }
   try {
     LoadContext ctx(rel);
-    return Parse(json::parse(ss.str()), ctx);
+    return Parse(j, ctx);
   } catch (const json::exception& e) {
-    Log::Error(rel + ": not valid JSON: " + e.what());
+    Log::Error(rel + ": " + e.what());
   } catch (const LoadError& e) {
     Log::Error(e.what());
   }

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/core/resources.h"
+#include "engine/platform/json_text.h"
 #include "engine/platform/log.h"
 
 namespace bb {
@@ -257,10 +258,16 @@ std::unique_ptr<Asset> AnimatorController::LoadFromContent(const std::string& pa
   }
   std::stringstream ss;
   ss << f.rdbuf();
+  json j;
+  std::string error;
+  if (!ParseJsonText(ss.str(), j, error)) {
+    Log::Error(rel + ": " + error);
+    return nullptr;
+  }
   try {
-    return Parse(json::parse(ss.str()), rel);
+    return Parse(j, rel);
   } catch (const json::exception& e) {
-    Log::Error(rel + ": not valid JSON: " + e.what());
+    Log::Error(rel + ": " + e.what());
   } catch (const LoadError& e) {
     Log::Error(e.what());
   }

@@ -1,11 +1,13 @@
 #include "engine/core/resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <unordered_map>
 
 #include "engine/platform/application.h"
+#include "engine/platform/json_text.h"
 #include "engine/platform/log.h"
 
 namespace bb {
@@ -15,6 +17,16 @@ struct Store {
   std::unordered_map<std::string, std::unique_ptr<ObjectTree>> templates;  // null tree: empty entry
   std::map<std::pair<std::type_index, std::string>, std::unique_ptr<Asset>> assets;
   std::unordered_map<std::type_index, Resources::AssetLoader> loaders;
+  // The templates being read right now, outermost first: one that is asked for again before it
+  // is done reaches itself.
+  std::vector<std::string> reading;
+};
+
+// A template that reaches itself through "template" (directly, through others or through a
+// child). Every template of the cycle is unusable; the one whose load started the cycle logs it.
+struct TemplateCycle : LoadError {
+  TemplateCycle(const std::string& what, std::string first) : LoadError(what), start(std::move(first)) {}
+  std::string start;
 };
 
 Store& store() {
@@ -53,17 +65,34 @@ const GameObject* Resources::LoadTemplate(const std::string& path) {
     return nullptr;
   }
   LoadContext ctx(rel);
+  s.reading.push_back(path);
+  struct Reading {
+    bool open = true;
+    void Close() {
+      if (open) store().reading.pop_back();
+      open = false;
+    }
+    ~Reading() { Close(); }
+  } reading;
   try {
-    json j = json::parse(text);
+    json j;
+    std::string error;
+    if (!ParseJsonText(text, j, error)) ctx.Fail(error);
     if (!j.is_object()) ctx.Fail("a template is one object, found something else");
     auto tree = std::make_unique<ObjectTree>(ObjectReader::ReadTree(j, ctx));
     ObjectTree* raw = tree.get();
     // Cached before its references are followed, so templates may refer to each other.
     s.templates[path] = std::move(tree);
+    reading.Close();
     ObjectReader::ResolveRefs(*raw, ctx);
     return raw->root();
+  } catch (const TemplateCycle& e) {
+    s.templates[path] = nullptr;
+    if (e.start != path) throw;
+    Log::Error(e.what());
+    return nullptr;
   } catch (const json::exception& e) {
-    Log::Error(rel + ": not valid JSON: " + e.what());
+    Log::Error(rel + ": " + e.what());
   } catch (const LoadError& e) {
     Log::Error(e.what());
   }
@@ -101,6 +130,33 @@ Asset* LoadAssetByType(std::type_index type, const std::string& path) { return R
 
 namespace {
 
+// Deeper than any object tree a designer builds by hand, shallow enough for every walk of a tree
+// (copying, waking, destroying) to recurse safely. Templates placed inside templates count.
+constexpr int kMaxObjectDepth = 64;
+
+// Levels of objects in a finished tree (1 for a lone object), without recursing.
+int TreeHeight(const GameObject* root) {
+  int height = 0;
+  std::vector<std::pair<const Transform*, int>> open{{root->transform, 1}};
+  while (!open.empty()) {
+    auto [t, level] = open.back();
+    open.pop_back();
+    height = std::max(height, level);
+    for (const Transform* child : t->children()) open.emplace_back(child, level + 1);
+  }
+  return height;
+}
+
+[[noreturn]] void FailCycle(const LoadContext& ctx, const std::string& path) {
+  const auto& reading = store().reading;
+  auto first = std::find(reading.begin(), reading.end(), path);
+  std::string chain;
+  for (auto it = first; it != reading.end(); ++it) chain += *it + " -> ";
+  chain += path;
+  std::string where = ctx.Where();
+  throw TemplateCycle(ctx.file + (where.empty() ? "" : ": " + where) + ": the template reaches itself: " + chain, path);
+}
+
 void ReadComponent(GameObject* go, const json& j, LoadContext& ctx) {
   if (!j.is_object()) ctx.Fail("a component is an object with a \"type\"");
   auto t = j.find("type");
@@ -127,22 +183,29 @@ void ReadComponent(GameObject* go, const json& j, LoadContext& ctx) {
   go->AddComponent(std::move(c));
 }
 
-void ReadObject(const json& j, LoadContext& ctx, ObjectTree& tree, GameObject* parent) {
+// `depth` counts the objects above this one in the whole tree.
+void ReadObject(const json& j, LoadContext& ctx, ObjectTree& tree, GameObject* parent, int depth) {
   if (!j.is_object()) ctx.Fail("an object entry must be a JSON object");
-  std::string name = j.value("name", std::string("GameObject"));
+  std::string name = "GameObject";
+  if (auto n = j.find("name"); n != j.end() && n->is_string()) name = n->get<std::string>();
   LoadContext::Scope scope(ctx, "object '" + name + "'");
+  const std::string tooDeep = "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels";
   GameObject* go = nullptr;
   if (auto t = j.find("template"); t != j.end()) {
     std::string path;
     LoadContext::Scope fs(ctx, "field 'template'");
     detail::ReadString(path, *t, ctx);
+    const auto& reading = store().reading;
+    if (std::find(reading.begin(), reading.end(), path) != reading.end()) FailCycle(ctx, path);
     const GameObject* original = Resources::LoadTemplate(path);
     if (!original) ctx.Fail("no template at '" + path + "'");
+    if (depth + TreeHeight(original) > kMaxObjectDepth) ctx.Fail(tooDeep + " with the copy of '" + path + "'");
     ObjectTree copy = CopyTree(original);
     go = copy.root();
     go->name = original->name;
     for (auto& o : copy.objects) tree.objects.push_back(std::move(o));
   } else {
+    if (depth >= kMaxObjectDepth) ctx.Fail(tooDeep);
     tree.objects.push_back(std::make_unique<GameObject>(name));
     go = tree.objects.back().get();
   }
@@ -196,7 +259,7 @@ void ReadObject(const json& j, LoadContext& ctx, ObjectTree& tree, GameObject* p
   }
   if (auto ch = j.find("children"); ch != j.end()) {
     if (!ch->is_array()) ctx.Fail("\"children\" must be a list");
-    for (auto& cj : *ch) ReadObject(cj, ctx, tree, go);
+    for (auto& cj : *ch) ReadObject(cj, ctx, tree, go, depth + 1);
   }
 }
 
@@ -204,7 +267,7 @@ void ReadObject(const json& j, LoadContext& ctx, ObjectTree& tree, GameObject* p
 
 ObjectTree ObjectReader::ReadTree(const json& j, LoadContext& ctx) {
   ObjectTree tree;
-  ReadObject(j, ctx, tree, nullptr);
+  ReadObject(j, ctx, tree, nullptr, 0);
   return tree;
 }
 
@@ -224,23 +287,31 @@ void ObjectReader::ResolveRefs(const ObjectTree& tree, LoadContext& ctx) {
   }
 }
 
-std::vector<ObjectTree> ObjectReader::ReadScene(const json& j, const std::string& file) {
+std::vector<ObjectTree> ObjectReader::ReadScene(const json& j, const std::string& file, bool* whole) {
   std::vector<ObjectTree> trees;
+  if (whole) *whole = true;
   LoadContext ctx(file);
   if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) {
     Log::Error(file + ": a scene is an object with an \"objects\" list");
+    if (whole) *whole = false;
     return trees;
   }
   for (auto& oj : j["objects"]) {
+    std::string problem;
     try {
       ObjectTree tree = ReadTree(oj, ctx);
       ResolveRefs(tree, ctx);
       trees.push_back(std::move(tree));
+      continue;
     } catch (const LoadError& e) {
-      Log::Error(std::string(e.what()) + " (object left out)");
-      ctx.pending.clear();
-      ctx.where.clear();
+      problem = e.what();
+    } catch (const json::exception& e) {
+      problem = file + ": " + e.what();
     }
+    Log::Error(problem + " (object left out)");
+    if (whole) *whole = false;
+    ctx.pending.clear();
+    ctx.where.clear();
   }
   return trees;
 }
@@ -335,7 +406,9 @@ bool ProjectSettings::Load(const std::string& file) {
     return false;
   }
   try {
-    json j = json::parse(text);
+    json j;
+    std::string error;
+    if (!ParseJsonText(text, j, error)) throw LoadError(file + ": " + error);
     if (!j.is_object()) throw LoadError(file + ": the project settings are one JSON object");
     Layers::ResetDefaults();
     Tags::ResetDefaults();
@@ -360,7 +433,7 @@ bool ProjectSettings::Load(const std::string& file) {
     SettingsData() = std::move(j);
     return true;
   } catch (const json::exception& e) {
-    Log::Error(file + ": not valid JSON: " + e.what());
+    Log::Error(file + ": " + e.what());
   } catch (const LoadError& e) {
     Log::Error(e.what());
   }

@@ -47,8 +47,9 @@ class ObjectReader {
   static ObjectTree ReadTree(const json& j, LoadContext& ctx);
   // Resolves references: "@path" inside the tree, others as template paths.
   static void ResolveRefs(const ObjectTree& tree, LoadContext& ctx);
-  // A scene: { "objects": [ ... ] }; a bad object is logged and left out, the rest load.
-  static std::vector<ObjectTree> ReadScene(const json& j, const std::string& file);
+  // A scene: { "objects": [ ... ] }; a bad object is logged and left out, the rest are read.
+  // `whole`, when given, tells whether everything in the file could be read.
+  static std::vector<ObjectTree> ReadScene(const json& j, const std::string& file, bool* whole = nullptr);
 };
 
 // Deep copy of an object tree; `table`, when given, maps every original object and component to

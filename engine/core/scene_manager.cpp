@@ -5,6 +5,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/json_text.h"
 #include "engine/platform/log.h"
 
 namespace bb {
@@ -42,13 +43,18 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
   std::stringstream ss;
   ss << f.rdbuf();
   json j;
-  try {
-    j = json::parse(ss.str());
-  } catch (const json::exception& e) {
-    Log::Error(rel + ": not valid JSON: " + e.what());
+  std::string error;
+  if (!ParseJsonText(ss.str(), j, error)) {
+    Log::Error(rel + ": " + error);
     return false;
   }
-  std::vector<ObjectTree> trees = ObjectReader::ReadScene(j, rel);
+  // Half a scene is no scene: what is left of it would run without the parts it counts on.
+  bool whole = false;
+  std::vector<ObjectTree> trees = ObjectReader::ReadScene(j, rel, &whole);
+  if (!whole) {
+    Log::Error(rel + ": the scene cannot be read whole; it is not loaded");
+    return false;
+  }
   Runtime::Get().UnloadSceneObjects();
   g_active.name = name;
   g_active.isLoaded = true;

@@ -15,7 +15,8 @@ class SceneManager {
   static void LoadScene(const std::string& name);
   static const Scene& GetActiveScene();
   // Loads at once (start-up and tests). Returns false, logging why, when the scene file is missing
-  // or unreadable; the current scene then stays.
+  // or anything in it cannot be read (an object, a component, a template it places); the current
+  // scene then stays.
   static bool LoadSceneNow(const std::string& name);
 
   static void ProcessPendingLoad();  // the runtime calls this at the end of each frame

@@ -1,5 +1,7 @@
 #include "engine/input/input_script.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -51,6 +53,12 @@ std::string Quoted(std::string_view text) {
 }  // namespace
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string* error) {
+  // A folder opens like a file and reads as nothing, which would pass for an empty script.
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (error) *error = path + ": cannot open input script: it is a folder";
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     if (error) *error = path + ": cannot open input script: " + std::strerror(errno);

@@ -58,13 +58,52 @@ void SyncFolder(const std::string& folder) {
   ::close(dir);
 }
 
+// "<path>.<tag>-<YYYYMMDD-HHMMSS>", then "-2", "-3"... for the later attempts.
+std::string AsideName(const std::string& path, const std::string& tag, int attempt) {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  const std::string base = path + "." + tag + "-" + stamp;
+  return attempt == 1 ? base : base + "-" + std::to_string(attempt);
+}
+
+constexpr int kAsideAttempts = 1000;
+constexpr int kMaxLinkHops = 40;  // what the system itself follows before it reports a loop
+
 }  // namespace
+
+std::string ResolveLinks(const std::string& path, std::string& error) {
+  std::string current = path;
+  for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+    struct stat st;
+    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    std::string target(st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096, '\0');
+    ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+    if (n <= 0 || static_cast<size_t>(n) >= target.size()) {
+      error = "cannot read the link " + current + (n < 0 ? ": " + ErrnoText(errno) : "");
+      return "";
+    }
+    target.resize(static_cast<size_t>(n));
+    current = target[0] == '/' ? target : FolderOf(current) + "/" + target;
+  }
+  error = path + ": " + ErrnoText(ELOOP);
+  return "";
+}
 
 std::string TemporaryFileFor(const std::string& path, long pid) {
   return path + ".tmp." + std::to_string(pid);
 }
 
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, std::string& error) {
+bool ReplaceFileAtomically(const std::string& givenPath, const std::string& bytes, std::string& error) {
+  const std::string path = ResolveLinks(givenPath, error);
+  if (path.empty()) return false;
+  struct stat st;
+  if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    error = path + " is not a regular file; not replacing it";
+    return false;
+  }
   // One temporary per process, so two copies of the game never write into the same temporary.
   const std::string temp = TemporaryFileFor(path, static_cast<long>(::getpid()));
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -92,7 +131,10 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, st
   return true;
 }
 
-void RemoveStaleTemporaries(const std::string& path) {
+void RemoveStaleTemporaries(const std::string& givenPath) {
+  std::string error;
+  const std::string path = ResolveLinks(givenPath, error);
+  if (path.empty()) return;
   const std::string folder = FolderOf(path);
   const std::string prefix = std::filesystem::path(path).filename().string() + ".tmp.";
   DIR* dir = ::opendir(folder.c_str());
@@ -111,15 +153,11 @@ void RemoveStaleTemporaries(const std::string& path) {
   ::closedir(dir);
 }
 
-std::string MoveFileAside(const std::string& path, const std::string& tag, std::string& error) {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  ::localtime_r(&now, &local);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  const std::string base = path + "." + tag + "-" + stamp;
-  for (int attempt = 1; attempt < 1000; ++attempt) {
-    std::string target = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+std::string MoveFileAside(const std::string& givenPath, const std::string& tag, std::string& error) {
+  const std::string path = ResolveLinks(givenPath, error);
+  if (path.empty()) return "";
+  for (int attempt = 1; attempt < kAsideAttempts; ++attempt) {
+    std::string target = AsideName(path, tag, attempt);
     if (RenameNoReplace(path, target)) {
       SyncFolder(FolderOf(path));
       return target;
@@ -128,6 +166,36 @@ std::string MoveFileAside(const std::string& path, const std::string& tag, std::
       error = "cannot rename " + path + " to " + target + ": " + ErrnoText(errno);
       return "";
     }
+  }
+  error = "cannot find a free name next to " + path;
+  return "";
+}
+
+std::string WriteCopyAside(const std::string& givenPath, const std::string& tag, const std::string& bytes,
+                           std::string& error) {
+  const std::string path = ResolveLinks(givenPath, error);
+  if (path.empty()) return "";
+  for (int attempt = 1; attempt < kAsideAttempts; ++attempt) {
+    std::string target = AsideName(path, tag, attempt);
+    int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      error = "cannot create " + target + ": " + ErrnoText(errno);
+      return "";
+    }
+    bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    int writeErrno = errno;
+    if (::close(fd) != 0 && written) {
+      written = false;
+      writeErrno = errno;
+    }
+    if (!written) {
+      error = "cannot write " + target + ": " + ErrnoText(writeErrno);
+      ::unlink(target.c_str());
+      return "";
+    }
+    SyncFolder(FolderOf(path));
+    return target;
   }
   error = "cannot find a free name next to " + path;
   return "";

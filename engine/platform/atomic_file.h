@@ -5,8 +5,16 @@
 
 namespace bb {
 
+// Every function here works on the file a path finally names: a symbolic link is followed to its
+// target, which is replaced or moved, so the player's link stays a link.
+
+// The path a chain of symbolic links ends at (the path itself when it is no link; the missing
+// target of a dangling link). Empty, with `error` set, for a loop or a link that cannot be read.
+std::string ResolveLinks(const std::string& path, std::string& error);
+
 // Writes `bytes` to a temporary file next to `path`, fsyncs it, renames it over `path` and fsyncs
-// the folder. On failure returns false, leaves `path` as it was and sets `error`.
+// the folder. Refuses to replace anything but a regular file (a folder, a FIFO, a device node).
+// On failure returns false, leaves `path` as it was and sets `error`.
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, std::string& error);
 
 // The name of the temporary file this process uses for `path`: "<path>.tmp.<pid>".
@@ -18,5 +26,11 @@ void RemoveStaleTemporaries(const std::string& path);
 // Renames `path` to "<path>.<tag>-<YYYYMMDD-HHMMSS>" (with "-2", "-3"... when that name is taken),
 // never over an existing file. Returns the new name, or "" with `error` set.
 std::string MoveFileAside(const std::string& path, const std::string& tag, std::string& error);
+
+// Writes `bytes` durably to a new file "<path>.<tag>-<YYYYMMDD-HHMMSS>" (same naming), never over
+// an existing one: a copy of what `path` held, kept before it is replaced. Returns the new name, or
+// "" with `error` set.
+std::string WriteCopyAside(const std::string& path, const std::string& tag, const std::string& bytes,
+                           std::string& error);
 
 }  // namespace bb

@@ -1,7 +1,14 @@
 #include "engine/platform/log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <mutex>
+
+#include "engine/platform/os_error.h"
 
 namespace bb {
 namespace {
@@ -34,13 +41,32 @@ void Log::Write(LogLevel level, std::string_view line) {
 }
 
 bool Log::OpenFile(const std::string& path) {
-  std::lock_guard lock(g_mutex);
-  if (g_file) std::fclose(g_file);
-  g_file = nullptr;
-  if (path.empty()) return true;
-  // "e": the link handler and other children must not inherit the log file.
-  g_file = std::fopen(path.c_str(), "ae");
-  return g_file != nullptr;
+  std::string problem;
+  {
+    std::lock_guard lock(g_mutex);
+    if (g_file) std::fclose(g_file);
+    g_file = nullptr;
+    if (path.empty()) return true;
+    // Not blocking: a FIFO in place of the log would otherwise hold the game until someone reads
+    // it. Close-on-exec: the link handler and other children must not inherit the log file.
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    struct stat st;
+    if (fd < 0) {
+      problem = ErrnoText(errno);
+    } else if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      problem = "not a regular file";
+      ::close(fd);
+    } else {
+      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+      g_file = ::fdopen(fd, "a");
+      if (!g_file) {
+        problem = ErrnoText(errno);
+        ::close(fd);
+      }
+    }
+  }
+  if (!problem.empty()) Write(LogLevel::Warning, "cannot write the log file " + path + " (" + problem + "); logging to stderr only");
+  return problem.empty();
 }
 
 void Log::SetQuiet(bool quiet) {

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "engine/platform/atomic_file.h"
+#include "engine/platform/json_text.h"
 #include "engine/platform/log.h"
 #include "engine/platform/os_error.h"
 #include "engine/platform/text_escape.h"
@@ -23,6 +24,13 @@ namespace {
 struct Store {
   std::mutex mutex;
   std::map<std::string, int> values;
+  // Entries of the file that the store cannot read (a value that is no 32-bit integer, a key that
+  // is not plain ASCII), written back as they stand until the game writes that key.
+  std::map<std::string, nlohmann::json> kept;
+  // The file as it was loaded, while it holds unreadable values; a copy of it is kept beside it
+  // before the first write that replaces one of them.
+  std::string original;
+  bool replacesUnreadable = false;
   std::string path;
   bool dirty = false;
   // When the file could neither be read nor set aside, writing would destroy what it holds.
@@ -42,18 +50,29 @@ bool CheckKey(const std::string& key) {
   return false;
 }
 
-enum class ReadResult { Ok, Missing, Failed };
+// Missing: no file yet. Unusable: something that is not a file the game wrote (a folder, a FIFO,
+// a device node, a path that cannot even be looked at), which is never moved or replaced.
+// Failed: a regular file that could not be read.
+enum class ReadResult { Ok, Missing, Unusable, Failed };
+
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
 
 ReadResult ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
   struct stat st;
   if (::stat(path.c_str(), &st) != 0) {
     if (errno == ENOENT) return ReadResult::Missing;
     error = ErrnoText(errno);
-    return ReadResult::Failed;
+    return ReadResult::Unusable;
   }
   if (!S_ISREG(st.st_mode)) {
-    error = "not a regular file";
-    return ReadResult::Failed;
+    error = KindOf(st.st_mode);
+    return ReadResult::Unusable;
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
@@ -98,6 +117,7 @@ void LoadValues(Store& store, const nlohmann::json& object) {
     if (!PlayerPrefs::IsValidKey(key)) {
       Log::Error("PlayerPrefs: ignoring key \"" + EscapeForLog(key) + "\" in " + store.path +
                  ": keys must be non-empty plain printable ASCII");
+      store.kept[key] = value;
       continue;
     }
     bool fits = false;
@@ -114,6 +134,7 @@ void LoadValues(Store& store, const nlohmann::json& object) {
       Log::Error("PlayerPrefs: key \"" + EscapeForLog(key) + "\" in " + store.path + " holds " +
                  Describe(value) + ", " + why + "; it reads as 0");
       store.values[key] = 0;
+      store.kept[key] = value;
     }
   }
 }
@@ -122,16 +143,19 @@ bool Load(Store& store) {
   std::string bytes, error;
   switch (ReadWholeFile(store.path, bytes, error)) {
     case ReadResult::Missing: return true;
+    case ReadResult::Unusable:
+      store.writable = false;
+      Log::Error("PlayerPrefs: cannot use " + store.path + " for the preferences (" + error +
+                 "); running without saving them");
+      return false;
     case ReadResult::Failed:
       SetAside(store, "cannot read it: " + error);
       return false;
     case ReadResult::Ok: break;
   }
   nlohmann::json document;
-  try {
-    document = nlohmann::json::parse(bytes);
-  } catch (const nlohmann::json::parse_error& e) {
-    SetAside(store, std::string("not valid JSON: ") + e.what());
+  if (!ParseJsonText(bytes, document, error)) {
+    SetAside(store, error);
     return false;
   }
   if (!document.is_object()) {
@@ -140,13 +164,34 @@ bool Load(Store& store) {
     return false;
   }
   LoadValues(store, document);
+  if (!store.kept.empty()) store.original = std::move(bytes);
+  return true;
+}
+
+// The first write that drops a value the store could not read keeps the file as it was first.
+bool KeepOriginal(Store& store) {
+  if (!store.replacesUnreadable || store.original.empty()) return true;
+  std::string error;
+  std::string copy = WriteCopyAside(store.path, "unreadable", store.original, error);
+  if (copy.empty()) {
+    if (!store.lastWriteFailed)
+      Log::Error("PlayerPrefs: not saving preferences yet: cannot keep a copy of " + store.path +
+                 ", which holds values it could not read (" + error + ")");
+    store.lastWriteFailed = true;
+    return false;
+  }
+  Log::Warning("PlayerPrefs: kept a copy of " + store.path + " as " + copy +
+               " before replacing values it could not read");
+  store.original.clear();
   return true;
 }
 
 void FlushLocked(Store& store) {
   if (!store.dirty || store.path.empty() || !store.writable) return;
+  if (!KeepOriginal(store)) return;
   nlohmann::json document = nlohmann::json::object();
   for (const auto& [key, value] : store.values) document[key] = value;
+  for (const auto& [key, value] : store.kept) document[key] = value;
   std::string error;
   if (!ReplaceFileAtomically(store.path, document.dump(2) + "\n", error)) {
     // Stays dirty so the next frame tries again; one line per outage, not one per frame.
@@ -157,6 +202,17 @@ void FlushLocked(Store& store) {
   if (store.lastWriteFailed) Log::Info("PlayerPrefs: preferences saved again to " + store.path);
   store.lastWriteFailed = false;
   store.dirty = false;
+}
+
+void Detach(Store& store) {
+  store.values.clear();
+  store.kept.clear();
+  store.original.clear();
+  store.replacesUnreadable = false;
+  store.dirty = false;
+  store.writable = true;
+  store.lastWriteFailed = false;
+  store.path.clear();
 }
 
 }  // namespace
@@ -195,6 +251,7 @@ void PlayerPrefs::SetInt(const std::string& key, int value) {
   auto [slot, inserted] = store.values.try_emplace(key, value);
   if (!inserted && slot->second == value) return;
   slot->second = value;
+  if (store.kept.erase(key) != 0) store.replacesUnreadable = true;
   store.dirty = true;
 }
 
@@ -208,8 +265,10 @@ bool PlayerPrefs::HasKey(const std::string& key) {
 void PlayerPrefs::DeleteAll() {
   Store& store = TheStore();
   std::lock_guard lock(store.mutex);
-  if (store.values.empty()) return;
+  if (store.values.empty() && store.kept.empty()) return;
   store.values.clear();
+  if (!store.kept.empty()) store.replacesUnreadable = true;
+  store.kept.clear();
   store.dirty = true;
 }
 
@@ -217,10 +276,7 @@ bool PlayerPrefs::Open(const std::string& path) {
   Store& store = TheStore();
   std::lock_guard lock(store.mutex);
   FlushLocked(store);
-  store.values.clear();
-  store.dirty = false;
-  store.writable = true;
-  store.lastWriteFailed = false;
+  Detach(store);
   store.path = path;
   if (path.empty()) return true;
 
@@ -237,11 +293,7 @@ void PlayerPrefs::Close() {
   Store& store = TheStore();
   std::lock_guard lock(store.mutex);
   FlushLocked(store);
-  store.values.clear();
-  store.dirty = false;
-  store.writable = true;
-  store.lastWriteFailed = false;
-  store.path.clear();
+  Detach(store);
 }
 
 void PlayerPrefs::Flush() {

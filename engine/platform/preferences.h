@@ -22,8 +22,13 @@ class PlayerPrefs {
 
   // Makes `filePath` the store's file and loads it, after writing out pending changes to the
   // previous one. A missing file is an empty store. A damaged file is renamed aside
-  // ("<file>.corrupt-<time>") and the store starts empty; then, or when the file cannot be read,
-  // Open returns false. The store is usable in every case.
+  // ("<file>.corrupt-<time>") and the store starts empty. A path that is no regular file (a
+  // folder, a FIFO, a device) is left alone and nothing is saved. In these cases, or when the file
+  // cannot be read, Open returns false; the store is usable in every case.
+  //
+  // A link is followed: the file it names is read and replaced, the link stays. A value that is
+  // no 32-bit integer reads as 0 and stays in the file as it is; before the first write that
+  // replaces such a value, a copy of the file as loaded is kept ("<file>.unreadable-<time>").
   static bool Open(const std::string& filePath);
   // Writes pending changes, then detaches from the file: the store is empty and in memory only.
   static void Close();

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/core/resources.h"
+#include "engine/platform/json_text.h"
 #include "engine/platform/log.h"
 
 namespace bb {
@@ -47,7 +48,9 @@ std::unique_ptr<Asset> Sprite::LoadFromContent(const std::string& path) {
     try {
       std::stringstream ss;
       ss << side.rdbuf();
-      json j = json::parse(ss.str());
+      json j;
+      std::string error;
+      if (!ParseJsonText(ss.str(), j, error)) throw LoadError(error);
       int cw = j.value("cellWidth", sprite->textureWidth);
       int ch = j.value("cellHeight", sprite->textureHeight);
       if (cw <= 0 || ch <= 0) throw LoadError("cell size must be positive");

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/resources.h"
+#include "engine/platform/json_text.h"
 #include "engine/platform/log.h"
 #include "engine/render/sprite.h"
 
@@ -130,7 +131,9 @@ std::unique_ptr<Asset> BitmapFont::LoadFromContent(const std::string& path) {
   try {
     std::stringstream ss;
     ss << side.rdbuf();
-    json j = json::parse(ss.str());
+    json j;
+    std::string error;
+    if (!ParseJsonText(ss.str(), j, error)) throw LoadError(error);
     font->cellWidth = j.value("cellWidth", 0);
     font->cellHeight = j.value("cellHeight", 0);
     if (font->cellWidth <= 0 || font->cellHeight <= 0) throw LoadError("cellWidth and cellHeight must be positive");

@@ -115,8 +115,9 @@ int RunGame(const LaunchOptions& o) {
     fs::path dir = fs::absolute(o.prefs).parent_path();
     Application::SetPersistentDataPath(dir.string());
   }
-  PlayerPrefs::Open(prefsFile);
+  // The log first, so that what the preferences say about their file reaches it too.
   Log::OpenFile(Application::persistentDataPath() + "/brickbound.log");
+  PlayerPrefs::Open(prefsFile);
   if (!ProjectSettings::Load(Resources::ContentPath("ProjectSettings.json"))) {
     std::fprintf(stderr, "brickbound: the project settings cannot be read\n");
     SDL_Quit();
@@ -246,7 +247,10 @@ int RunGame(const LaunchOptions& o) {
   }
   if (feed.recorder) {
     std::string error;
-    if (!feed.recorder->Save(o.record, &error)) std::fprintf(stderr, "brickbound: %s\n", error.c_str());
+    if (!feed.recorder->Save(o.record, &error)) {
+      std::fprintf(stderr, "brickbound: %s\n", error.c_str());
+      if (status == 0) status = 1;
+    }
   }
   if (o.printState) std::cout << RunReport::Collect().dump() << std::endl;
 

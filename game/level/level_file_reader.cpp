@@ -103,6 +103,29 @@ std::optional<int> RequiredInt(const pugi::xml_node& node, const char* attr, int
   return v;
 }
 
+// The map editor writes a flipped or turned tile as its gid with flag bits 29 to 31 set, which is
+// never a gid here (or not even a 32-bit int). Such items are skipped like other unusable ones,
+// but named for what they are, since the picture in the editor shows a tile there.
+constexpr unsigned long long kFlipBits = 0xE0000000ull;
+
+std::optional<unsigned long long> FlippedGid(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  if (s.empty() || s.size() > 10) return std::nullopt;
+  unsigned long long v = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + static_cast<unsigned long long>(c - '0');
+  }
+  if (v > 0xFFFFFFFFull || (v & kFlipBits) == 0) return std::nullopt;
+  return v;
+}
+
+std::string FlippedText(unsigned long long flagged) {
+  return std::to_string(flagged) + " is gid " + std::to_string(flagged & ~kFlipBits) +
+         " flipped or turned in the editor, which levels do not use";
+}
+
 class Reader {
  public:
   Reader(std::string_view text, LevelFileHandler& handler) : _text(text), _lines(text), _handler(handler) {}
@@ -143,7 +166,11 @@ class Reader {
       int line = LineOf(node);
       std::optional<int> x = RequiredInt(node, "x", line, _handler, "object skipped");
       std::optional<int> y = RequiredInt(node, "y", line, _handler, "object skipped");
-      std::optional<int> gid = RequiredInt(node, "gid", line, _handler, "object skipped");
+      std::optional<int> gid;
+      if (std::optional<unsigned long long> flipped = FlippedGid(node.attribute("gid").value()))
+        _handler.Problem(line, "<object> \"gid\" " + FlippedText(*flipped) + "; object skipped");
+      else
+        gid = RequiredInt(node, "gid", line, _handler, "object skipped");
       if (x && y && gid) {
         pugi::xml_attribute n = node.attribute("name");
         std::optional<std::string_view> objectName;
@@ -189,33 +216,16 @@ class Reader {
   bool _heightKnown = false;
 };
 
-// The map editor writes a flipped or turned tile as its gid with flag bits 29 to 31 set: a number
-// above 32-bit int range that is not a gid here. Such cells are skipped like any other piece, but
-// worth a word, since the picture in the editor shows a tile there.
-std::optional<unsigned long long> FlaggedGid(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  if (s.empty() || s.size() > 10) return std::nullopt;
-  unsigned long long v = 0;
-  for (char c : s) {
-    if (c < '0' || c > '9') return std::nullopt;
-    v = v * 10 + static_cast<unsigned long long>(c - '0');
-  }
-  if (v <= INT_MAX || v > 0xFFFFFFFFull) return std::nullopt;
-  return v;
-}
-
 void ReadRow(std::string_view row, int line, long long y, LevelFileHandler& handler) {
   int j = 0;
   size_t pos = 0;
   while (true) {
     size_t comma = row.find(',', pos);
     std::string_view piece = row.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos);
-    if (std::optional<int> gid = ParseLevelInt(piece)) {
+    if (std::optional<unsigned long long> flipped = FlippedGid(piece)) {
+      handler.Problem(line, "cell " + std::to_string(j) + " skipped: " + FlippedText(*flipped));
+    } else if (std::optional<int> gid = ParseLevelInt(piece)) {
       handler.Place(j, static_cast<int>(y), *gid, "", line);
-    } else if (std::optional<unsigned long long> flagged = FlaggedGid(piece)) {
-      handler.Problem(line, "cell " + std::to_string(j) + " skipped: " + std::to_string(*flagged) +
-                                " is a flipped or turned tile, which levels do not use");
     }
     if (comma == std::string_view::npos) break;
     pos = comma + 1;

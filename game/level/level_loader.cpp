@@ -153,13 +153,45 @@ Routine LevelLoader::LoadLevel(std::string filename) {
   BuildFromText(filename, request->text());
 }
 
+// What a level file asks for, read before anything is placed: its size, and how many copies it
+// would make.
+class LevelMeasure : public LevelFileHandler {
+ public:
+  void MapSize(std::optional<int> width, std::optional<int> height) override {
+    if (width && (*width < 0 || *width > LevelLoader::kMaxMapWidth)) outOfBounds = true;
+    if (height && (*height < 0 || *height > LevelLoader::kMaxMapHeight)) outOfBounds = true;
+    if (outOfBounds && sizeText.empty())
+      sizeText = (width ? std::to_string(*width) : "?") + " x " + (height ? std::to_string(*height) : "?");
+  }
+  void Place(int, int, int gid, std::optional<std::string_view>, int) override {
+    if (gid != 0) ++copies;
+  }
+  void Problem(int, const std::string&) override {}
+
+  bool outOfBounds = false;
+  std::string sizeText;
+  long long copies = 0;
+};
+
 void LevelLoader::BuildFromText(const std::string& filename, std::string_view text) {
-  LevelPlacer placer(*this, filename);
-  LevelReadResult result = ReadLevelFile(text, placer);
+  LevelMeasure measure;
+  LevelReadResult result = ReadLevelFile(text, measure);
   if (!result.wellFormed) {
     Unreadable(filename + ":" + std::to_string(result.errorLine) + ": not well-formed XML (" + result.error + ")");
     return;
   }
+  if (measure.outOfBounds) {
+    Unreadable(filename + ": the map is " + measure.sizeText + " tiles; a level is at most " +
+               std::to_string(kMaxMapWidth) + " x " + std::to_string(kMaxMapHeight));
+    return;
+  }
+  if (measure.copies > kMaxCopies) {
+    Unreadable(filename + ": it places " + std::to_string(measure.copies) + " copies; a level places at most " +
+               std::to_string(kMaxCopies));
+    return;
+  }
+  LevelPlacer placer(*this, filename);
+  ReadLevelFile(text, placer);
   placer.Finish();
   loadLevelDone = true;
   if (onBuilt) onBuilt(*this);

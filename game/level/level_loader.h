@@ -19,6 +19,12 @@ class UIManager;
 class LevelLoader : public Behaviour {
  public:
   static constexpr int kCatalogueSize = 72;
+  // Far above any level the game ships (the longest is a few hundred tiles wide, a dozen high),
+  // and low enough that a level is built in well under a second: a file past them is refused
+  // like an unreadable one rather than building millions of copies in one frame.
+  static constexpr int kMaxMapWidth = 16384;   // tiles
+  static constexpr int kMaxMapHeight = 1024;   // tiles
+  static constexpr int kMaxCopies = 100000;    // layer cells and map objects with a gid, per level
 
   std::string levelname = "level.tmx";
   GameObject* emptyTile = nullptr;  // fills each catalogue up to 72 entries

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -21,9 +22,18 @@ std::vector<Weak<TileJoin>>& Tiles() {
   return tiles;
 }
 
-std::pair<int, int> Cell(const TileJoin* t) {
+using GridCell = std::pair<long long, long long>;
+
+// The grid cell a tile stands in. Level files place tiles anywhere in the 32-bit range and a
+// float position reaches further still, so cells are wide integers, and a tile too far out for
+// one (or at no finite place) joins nothing.
+std::optional<GridCell> Cell(const TileJoin* t) {
+  constexpr double kFarthest = 1e18;  // well inside long long, with room for the neighbours
   Vector3 p = t->transform->position();
-  return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
+  const double x = std::round(static_cast<double>(p.x));
+  const double y = std::round(static_cast<double>(p.y));
+  if (!(std::fabs(x) < kFarthest && std::fabs(y) < kFarthest)) return std::nullopt;
+  return GridCell{static_cast<long long>(x), static_cast<long long>(y)};
 }
 
 }  // namespace
@@ -46,18 +56,19 @@ BoxCollider2D* TileJoin::Trigger() const {
 
 void TileJoin::Start() {
   if (_joined) return;
-  std::map<std::pair<int, int>, TileJoin*> grid;
+  _joined = true;
+  if (!Cell(this)) return;
+  std::map<GridCell, TileJoin*> grid;
   for (const Weak<TileJoin>& w : Tiles()) {
     TileJoin* t = w.get();
-    if (t && !t->_joined && t->Group == Group && t->gameObject->activeInHierarchy()) grid.emplace(Cell(t), t);
+    if (!t || t->_joined || t->Group != Group || !t->gameObject->activeInHierarchy()) continue;
+    if (std::optional<GridCell> cell = Cell(t)) grid.emplace(*cell, t);
   }
   // The group of touching tiles around this one, four neighbours at a time.
   std::vector<TileJoin*> group{this};
-  _joined = true;
-  grid.erase(Cell(this));
   for (size_t i = 0; i < group.size(); ++i) {
-    auto [x, y] = Cell(group[i]);
-    for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+    auto [x, y] = *Cell(group[i]);
+    for (auto [dx, dy] : {std::pair{1LL, 0LL}, {-1LL, 0LL}, {0LL, 1LL}, {0LL, -1LL}}) {
       auto it = grid.find({x + dx, y + dy});
       if (it == grid.end()) continue;
       it->second->_joined = true;

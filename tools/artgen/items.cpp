@@ -54,6 +54,19 @@ Image Mushroom() {
   return img;
 }
 
+// The walking mushroom's waddle: upright, then the cap settled one pixel onto the stem.
+Image MushroomWalk(int frame) {
+  const Image upright = Mushroom();
+  if (frame == 0) return upright;
+  Image img(16, 16);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const int from = y <= 11 ? y - 1 : y;
+      if (from >= 0) img.Set(x, y, upright.Get(x, from));
+    }
+  return img;
+}
+
 Image Flower(int frame) {
   const Rgba outer = frame ? Hex("#ffd040") : Hex("#ff5030");
   const Rgba inner = frame ? Hex("#ff5030") : Hex("#ffd040");
@@ -191,6 +204,8 @@ std::vector<Frame> Anim(const char* name, int count, Image (*draw)(int)) {
 void WriteItems(Output& out) {
   out.Sheet("Sprites/Items/coin", 16, 16, 0.5f, 0.5f, Anim("spin", 4, Coin), 4, "coin: 4-frame spin");
   out.Sprite("Sprites/Items/mushroom", Mushroom(), "mushroom power-up");
+  out.Sheet("Sprites/Items/mushroom_walk", 16, 16, 0.5f, 0.5f, Anim("walk", 2, MushroomWalk), 2,
+            "walking mushroom: 2-frame waddle");
   out.Sheet("Sprites/Items/flower", 16, 16, 0.5f, 0.5f, Anim("glow", 2, Flower), 2, "flower power-up: 2-frame glow");
   out.Sheet("Sprites/Items/star", 16, 16, 0.5f, 0.5f, Anim("twinkle", 2, Star), 2, "star power-up: 2-frame twinkle");
   out.Sheet("Sprites/Items/fireball", 8, 8, 0.5f, 0.5f, Anim("spin", 4, Fireball), 4, "player fireball: 4-frame spin");

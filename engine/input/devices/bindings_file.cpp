@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "engine/platform/log.h"
+#include "engine/platform/json_text.h"
 #include "engine/platform/text_escape.h"
 
 namespace bb {
@@ -330,11 +331,10 @@ class Reader {
 
 bool ApplyBindingsText(std::string_view text, const std::string& file, Bindings& bindings) {
   json root;
-  try {
-    root = json::parse(text);
-  } catch (const nlohmann::json::exception& e) {
+  std::string error;
+  if (!ParseJsonText(text, root, error)) {
     // The parser's message says where it broke, which is what the player needs to fix it.
-    Log::Error("Input bindings: " + file + ": not valid JSON (" + PrintableText(e.what()) + "); using the defaults");
+    Log::Error("Input bindings: " + file + ": " + error + "; using the defaults");
     return false;
   }
   if (!root.is_object()) {

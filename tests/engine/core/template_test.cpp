@@ -176,19 +176,28 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"Test/NotJson", "not valid JSON"},
                       BadCase{"Test/List", "a template is one object"}));
 
-TEST_F(TemplateTest, ASceneLoadsItsGoodObjectsAndNamesTheBadOne) {
-  Log::SetQuiet(true);
-  Log::BeginCapture();
-  ASSERT_TRUE(SceneManager::LoadSceneNow("Mixed"));
-  auto lines = Log::EndCapture();
-  Log::SetQuiet(false);
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("Scenes/Mixed.json: object 'Broken'"), std::string::npos) << lines[0];
+TEST_F(TemplateTest, ASceneLoadsItsObjectsAndTheTemplatesTheyPlace) {
+  ASSERT_TRUE(SceneManager::LoadSceneNow("Placed"));
   EXPECT_NE(GameObject::Find("First"), nullptr);
   GameObject* coin = GameObject::Find("PlacedCoin");
   ASSERT_NE(coin, nullptr);
   EXPECT_EQ(coin->transform->position(), Vector3(5, 6, 0));
-  EXPECT_EQ(SceneManager::GetActiveScene().name, "Mixed");
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "Placed");
+}
+
+TEST_F(TemplateTest, ASceneWithABadObjectIsNotLoadedAndTheCurrentOneStays) {
+  auto* stay = GameObject::Create("Stay");
+  Log::SetQuiet(true);
+  Log::BeginCapture();
+  EXPECT_FALSE(SceneManager::LoadSceneNow("Mixed"));
+  auto lines = Log::EndCapture();
+  Log::SetQuiet(false);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("Scenes/Mixed.json: object 'Broken'"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("Scenes/Mixed.json: the scene cannot be read whole"), std::string::npos) << lines[1];
+  EXPECT_EQ(GameObject::Find("Stay"), stay);
+  EXPECT_EQ(GameObject::Find("First"), nullptr);
+  EXPECT_EQ(GameObject::Find("PlacedCoin"), nullptr);
 }
 
 TEST_F(TemplateTest, SceneLoadsAtTheEndOfTheFrameAndKeepsPersistentObjects) {
@@ -196,11 +205,9 @@ TEST_F(TemplateTest, SceneLoadsAtTheEndOfTheFrameAndKeepsPersistentObjects) {
   DontDestroyOnLoad(keeper);
   auto* doomed = GameObject::Create("Doomed");
   Weak<GameObject> weakDoomed(doomed);
-  SceneManager::LoadScene("Mixed");
+  SceneManager::LoadScene("Placed");
   EXPECT_TRUE(weakDoomed);
-  Log::SetQuiet(true);
   Frames(1);
-  Log::SetQuiet(false);
   EXPECT_FALSE(weakDoomed);
   EXPECT_EQ(GameObject::Find("Keeper"), keeper);
   EXPECT_NE(GameObject::Find("First"), nullptr);

@@ -187,6 +187,14 @@ TEST_F(PlayerPrefsTest, KeysInTheFileThatAreNotPlainAsciiAreSkippedWithALogLine)
   EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 4);
   EXPECT_TRUE(LoggedLineWith(lines, "Caf\\xC3\\xA9", _path));
   EXPECT_TRUE(LoggedLineWith(lines, "Line\\x0ABreak", _path));
+
+  // The store cannot use them, but they stay in the file.
+  PlayerPrefs::SetInt("Coin", 5);
+  PlayerPrefs::Flush();
+  nlohmann::json file = FileContents();
+  EXPECT_EQ(file["Coin"], 5);
+  EXPECT_EQ(file["Caf\xC3\xA9"], 1);
+  EXPECT_EQ(file["Line\nBreak"], 2);
 }
 
 TEST_F(PlayerPrefsTest, ADamagedFileIsSetAsideWithItsBytesAndTheStoreStartsEmpty) {
@@ -231,21 +239,6 @@ TEST_F(PlayerPrefsTest, ASecondDamagedFileNeverReplacesTheFirstCopy) {
   std::vector<std::string> contents = {ReadBytes(aside[0]), ReadBytes(aside[1])};
   std::sort(contents.begin(), contents.end());
   EXPECT_EQ(contents, (std::vector<std::string>{"first damage", "second damage"}));
-}
-
-TEST_F(PlayerPrefsTest, AFolderInPlaceOfTheFileIsSetAsideNotRemoved) {
-  PlayerPrefs::Close();
-  std::filesystem::create_directories(_path);
-  WriteBytes(_path + "/keep.txt", "keep");
-  Log::BeginCapture();
-  EXPECT_FALSE(PlayerPrefs::Open(_path));
-  EXPECT_TRUE(LoggedLineWith(Log::EndCapture(), _path, "damaged"));
-  std::vector<std::string> aside = FilesAside();
-  ASSERT_EQ(aside.size(), 1u);
-  EXPECT_EQ(ReadBytes(aside[0] + "/keep.txt"), "keep");
-  PlayerPrefs::SetInt("Coin", 2);
-  PlayerPrefs::Flush();
-  EXPECT_EQ(FileContents()["Coin"], 2);
 }
 
 TEST_F(PlayerPrefsTest, TemporariesOfDeadWritersAreRemovedAndLiveOnesKept) {

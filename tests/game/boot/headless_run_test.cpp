@@ -52,7 +52,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeadlessRunFails,
                          ::testing::Values(FailCase{{"--data", "/nonexistent"}, 1, "no game content"},
                                            FailCase{{"--data", BB_CONTENT_DIR, "--scene", "Nowhere"}, 1,
                                                     "cannot load the scene 'Nowhere'"},
-                                           FailCase{{"--bogus"}, 2, "unknown option"}));
+                                           FailCase{{"--bogus"}, 2, "unknown option"},
+                                           FailCase{{"--data", BB_CONTENT_DIR, "--input", "/tmp"}, 2,
+                                                    "/tmp: cannot open input script: it is a folder"},
+                                           FailCase{{"--data", BB_CONTENT_DIR, "--record", "/nonexistent/run.txt"}, 1,
+                                                    "/nonexistent/run.txt: cannot write input recording"},
+                                           FailCase{{"--data", BB_FIXTURES_DIR "/content", "--scene", "Mixed"}, 1,
+                                                    "cannot load the scene 'Mixed'"}));
 
 }  // namespace
 }  // namespace bb::test

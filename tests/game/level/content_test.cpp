@@ -14,6 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
 #include "engine/core/resources.h"
+#include "engine/core/transform.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/platform/application.h"
 #include "engine/platform/log.h"
@@ -71,6 +72,9 @@ const Expect kLayout[] = {
     {62, 67, "Default", Expect::NoCollider, true},     {68, 68, "Hazards", Expect::Trigger, true},
 };
 
+// Bricks and bonus blocks, which a hitter bumps from below.
+constexpr int kBumpedFirst = 18, kBumpedLast = 25;
+
 TEST_F(ShippedContentTest, EveryCatalogueEntryIsATemplateOfItsKind) {
   Log::BeginCapture();
   for (int world = 1; world <= 4; ++world) {
@@ -92,6 +96,16 @@ TEST_F(ShippedContentTest, EveryCatalogueEntryIsATemplateOfItsKind) {
       Collider2D* c = t->GetComponent<Collider2D>();
       if (e->collider == Expect::NoCollider) {
         EXPECT_EQ(c, nullptr);
+      } else if (k >= kBumpedFirst && k <= kBumpedLast) {
+        // Bumped blocks: a bump strip on the block, the solid box one block high on a child.
+        ASSERT_NE(c, nullptr);
+        EXPECT_TRUE(c->isTrigger);
+        ASSERT_EQ(t->transform->childCount(), 1);
+        const GameObject* solid = t->transform->GetChild(0)->gameObject;
+        EXPECT_EQ(Layers::LayerToName(solid->layer), e->layer);
+        Collider2D* box = solid->GetComponent<Collider2D>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(box->isTrigger);
       } else {
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->isTrigger, e->collider == Expect::Trigger);

@@ -198,15 +198,45 @@ TEST(LevelFileReader, TextThatIsNotWellFormedPlacesNothing) {
   }
 }
 
-TEST(LevelFileReader, FlippedTilesFromTheEditorAreSkippedWithAWord) {
-  // 2147483661 is gid 13 with the horizontal flip bit set.
-  Recorder r = Read(
-      "<map width=\"3\" height=\"1\"><layer name=\"Tile Layer 1\">\n<data>\n1, 2147483661 ,99999999999\n</data>\n"
-      "</layer></map>");
-  std::vector<Cell> expected{{0, -1, 1, "", 3}};
+struct FlipCase {
+  const char* name;
+  const char* gid;  // as written, in a layer cell and on a map object
+  const char* number;
+  const char* base;
+};
+void PrintTo(const FlipCase& c, std::ostream* os) { *os << c.name; }
+
+class FlippedTiles : public ::testing::TestWithParam<FlipCase> {};
+
+TEST_P(FlippedTiles, AreSkippedAndNamedAsFlippedInCellsAndObjects) {
+  const FlipCase& c = GetParam();
+  const std::string gid = c.gid;
+  Recorder r = Read("<map width=\"3\" height=\"1\"><layer name=\"Tile Layer 1\">\n<data>\n1," + gid +
+                    ",2\n</data>\n</layer>\n<object gid=\"" + gid + "\" x=\"0\" y=\"0\"/></map>");
+  std::vector<Cell> expected{{0, -1, 1, "", 3}, {2, -1, 2, "", 3}};
   EXPECT_EQ(r.cells, expected);
-  ASSERT_EQ(r.problems.size(), 1u);
-  EXPECT_EQ(r.problems[0], "3: cell 1 skipped: 2147483661 is a flipped or turned tile, which levels do not use");
+  const std::string what = std::string(c.number) + " is gid " + c.base + " flipped or turned in the editor, which levels do not use";
+  std::vector<std::string> problems{"3: cell 1 skipped: " + what, "6: <object> \"gid\" " + what + "; object skipped"};
+  EXPECT_EQ(r.problems, problems);
+}
+
+// Bit 31 flips horizontally, bit 30 vertically, bit 29 turns the tile a quarter.
+INSTANTIATE_TEST_SUITE_P(Bits, FlippedTiles,
+                         ::testing::Values(FlipCase{"Horizontal", "2147483661", "2147483661", "13"},
+                                           FlipCase{"Vertical", "1073741837", "1073741837", "13"},
+                                           FlipCase{"Turned", "536870925", "536870925", "13"},
+                                           FlipCase{"AllThree", "3758096385", "3758096385", "1"},
+                                           FlipCase{"FlagsAlone", "2147483648", "2147483648", "0"},
+                                           FlipCase{"Padded", " 1073741825 ", "1073741825", "1"}),
+                         [](const ::testing::TestParamInfo<FlipCase>& info) { return std::string(info.param.name); });
+
+TEST(LevelFileReader, NumbersPastThirtyTwoBitsAreNoGidsAndNoFlippedTiles) {
+  Recorder r = Read(
+      "<map width=\"3\" height=\"1\"><layer name=\"Tile Layer 1\">\n<data>\n1,99999999999,4294967296,-2147483648\n"
+      "</data>\n</layer></map>");
+  std::vector<Cell> expected{{0, -1, 1, "", 3}, {3, -1, -2147483647 - 1, "", 3}};
+  EXPECT_EQ(r.cells, expected);
+  EXPECT_TRUE(r.problems.empty());
 }
 
 TEST(LevelFileReader, GidPieces) {

@@ -140,5 +140,32 @@ TEST_F(WaterTiles, TilesApartStayApart) {
   EXPECT_NEAR(far->GetComponent<BoxCollider2D>()->bounds().size().x, 1, kTol);
 }
 
+struct FarTile {
+  const char* name;
+  Vector2 at;
+};
+void PrintTo(const FarTile& c, std::ostream* os) { *os << c.name; }
+
+class FarWaterTiles : public WaterTiles, public ::testing::WithParamInterface<FarTile> {};
+
+// Past the 32-bit range a tile has no cell of its own: it stands alone and the pool stays whole.
+TEST_P(FarWaterTiles, StandAloneAndLeaveThePoolWhole) {
+  const Vector2 at = GetParam().at;
+  Water* far = Pool({at.x - 0.5f, at.y - 0.5f}, {at.x + 0.5f, at.y + 0.5f}, "far");
+  far->gameObject->AddComponent<TileJoin>()->Group = "Water";
+  Water* next = Pool({at.x + 0.5f, at.y - 0.5f}, {at.x + 1.5f, at.y + 0.5f}, "next");
+  next->gameObject->AddComponent<TileJoin>()->Group = "Water";
+  Frame();
+  EXPECT_TRUE(far->GetComponent<BoxCollider2D>()->enabled());
+  EXPECT_NEAR(tiles[0]->GetComponent<BoxCollider2D>()->bounds().size().x, 4, kTol);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, FarWaterTiles,
+                         ::testing::Values(FarTile{"PastTheTopOf32Bits", {0, 4.0e9f}},
+                                           FarTile{"PastTheBottomOf32Bits", {-4.0e9f, 0}},
+                                           FarTile{"PastSixtyFourBits", {1.0e19f, -1.0e19f}},
+                                           FarTile{"AtTheEndOfTheFloats", {3.0e38f, 3.0e38f}}),
+                         [](const ::testing::TestParamInfo<FarTile>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace bb::test

@@ -140,7 +140,7 @@ TEST_P(BadBindings, LogTheFileAndEntryAndKeepTheDefaults) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadBindings,
     ::testing::Values(
-        BadCase{"NotJson", "{ \"keyboard\": { \"buttons\": ", "not valid JSON ("},
+        BadCase{"NotJson", "{ \"keyboard\": { \"buttons\": ", "not valid JSON: "},
         BadCase{"NotAnObject", "[\"Space\"]", "not a bindings file"},
         BadCase{"UnknownSection", R"({"mouse": {}})", "mouse: unknown section"},
         BadCase{"UnknownKeyAmongGoodOnes", R"({"keyboard": {"buttons": {"Jump": ["Spacebar", "K"]}}})",

@@ -1,0 +1,24 @@
+#include "game/world/coin.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
+#include "engine/core/runtime.h"
+#include "engine/core/transform.h"
+#include "engine/physics2d/collider2d.h"
+#include "game/flow/audio_manager.h"
+#include "game/level/game_manager.h"
+#include "game/player/character_behavior.h"
+
+namespace bb {
+
+void Coin::OnTriggerEnter2D(Collider2D* other) {
+  if (!other || !other->GetComponent<CharacterBehavior>()) return;
+  GameManager::_gotCoin += 1;
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayCharacterHitCoin();
+  gameObject->SetActive(false);
+  if (Effect) Instantiate(Effect, transform->position(), transform->eulerAngles());
+}
+
+BB_REGISTER_TYPES { TypeRegistry::Component<Coin>("Coin").Field("Effect", &Coin::Effect); }
+
+}  // namespace bb

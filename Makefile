@@ -4,7 +4,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 ARGS ?=
 
-.PHONY: all deps build run test test-asan bench fuzz install rehash clean
+.PHONY: all deps build run test test-asan bench bench-play fuzz install rehash clean
 
 all: build
 
@@ -48,6 +48,10 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?=
 fuzz: deps
 	scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+# What a frame costs in a window without a GPU, per renderer (Xvfb, 20 s of Level 1).
+bench-play: build
+	@scripts/bench_play.sh $(BUILD)/app/brickbound
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

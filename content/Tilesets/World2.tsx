@@ -493,14 +493,14 @@
  </tile>
  <tile id="70">
   <properties>
-   <property name="kind" value="empty"/>
+   <property name="kind" value="bonus_area_arrival"/>
    <property name="template" value=""/>
   </properties>
   <image width="16" height="16" source="../Sprites/Editor/World2/70.png"/>
  </tile>
  <tile id="71">
   <properties>
-   <property name="kind" value="empty"/>
+   <property name="kind" value="bonus_area_return"/>
    <property name="template" value=""/>
   </properties>
   <image width="16" height="16" source="../Sprites/Editor/World2/71.png"/>

@@ -1,5 +1,7 @@
 #include "engine/audio/audio_source.h"
 
+#include "engine/audio/audio_mix.h"
+
 #include "engine/core/reflection.h"
 #include "engine/core/time.h"
 
@@ -52,13 +54,16 @@ void AudioSource::SetVolume(float value) {
   if (AudioDevice::current) AudioDevice::current->SettingsChanged(*this);
 }
 
+float AudioSource::MixedVolume() const { return volume * AudioMix::ScaleFor(music); }
+
 BB_REGISTER_TYPES {
   TypeRegistry::Component<AudioSource>("AudioSource")
       .Field("clip", &AudioSource::clip)
       .Field("mute", &AudioSource::mute)
       .Field("volume", &AudioSource::volume)
       .Field("loop", &AudioSource::loop)
-      .Field("playOnAwake", &AudioSource::playOnAwake);
+      .Field("playOnAwake", &AudioSource::playOnAwake)
+      .Field("music", &AudioSource::music);
 }
 
 }  // namespace bb

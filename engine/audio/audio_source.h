@@ -28,6 +28,10 @@ class AudioSource : public Component {
   float volume = 1;
   bool loop = false;
   bool playOnAwake = false;
+  bool music = false;  // scaled by the player's music volume; else by the effects volume
+
+  // The volume a device plays at: `volume` times the player's scale for the source's kind.
+  float MixedVolume() const;
 
   void Awake() override;
   void OnDisable() override;

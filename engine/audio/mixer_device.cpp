@@ -54,7 +54,7 @@ struct MixerDevice::Impl {
 
   static int Volume(const AudioSource& s, float scale) {
     if (s.mute) return 0;
-    return std::clamp(static_cast<int>(std::lround(s.volume * scale * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
+    return std::clamp(static_cast<int>(std::lround(s.MixedVolume() * scale * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
   }
 
   SourceState& State(AudioSource& s) {
@@ -101,7 +101,7 @@ struct MixerDevice::Impl {
       if (channels[ch].source == s.GetInstanceID())
         Mix_Volume(static_cast<int>(ch), Volume(s, channels[ch].volumeScale));
     st.appliedMute = s.mute;
-    st.appliedVolume = s.volume;
+    st.appliedVolume = s.MixedVolume();
   }
 };
 
@@ -142,7 +142,7 @@ void MixerDevice::Play(AudioSource& source) {
   _impl->channels[size_t(ch)] = {source.GetInstanceID(), true, 1};
   st.mainChannel = ch;
   st.appliedMute = source.mute;
-  st.appliedVolume = source.volume;
+  st.appliedVolume = source.MixedVolume();
 }
 
 void MixerDevice::PlayOneShot(AudioSource& source, AudioClip& clip, float volumeScale) {
@@ -155,7 +155,7 @@ void MixerDevice::PlayOneShot(AudioSource& source, AudioClip& clip, float volume
   if (Mix_PlayChannel(ch, chunk, 0) < 0) return;
   _impl->channels[size_t(ch)] = {source.GetInstanceID(), false, volumeScale};
   st.appliedMute = source.mute;
-  st.appliedVolume = source.volume;
+  st.appliedVolume = source.MixedVolume();
 }
 
 void MixerDevice::Stop(AudioSource& source) { _impl->HaltSource(source.GetInstanceID(), true); }
@@ -168,9 +168,10 @@ void MixerDevice::Release(AudioSource& source) {
 }
 
 void MixerDevice::EndFrame() {
-  // Game code may write `mute` and `volume` directly; catch those up once a frame.
+  // Game code may write `mute` and `volume` directly, the settings the player's volumes; catch
+  // those up once a frame.
   for (auto& [id, st] : _impl->sources)
-    if (st.source && (st.source->mute != st.appliedMute || st.source->volume != st.appliedVolume))
+    if (st.source && (st.source->mute != st.appliedMute || st.source->MixedVolume() != st.appliedVolume))
       _impl->ApplyVolumes(st);
 }
 

@@ -2,12 +2,16 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+
+#include "engine/platform/log.h"
 
 namespace bb {
 namespace {
@@ -40,7 +44,7 @@ std::string KnownNames() {
   std::string names;
   for (auto n : kInputAxisNames) names.append(names.empty() ? "" : ", ").append(n);
   for (auto n : kInputButtonNames) names.append(", ").append(n);
-  return names;
+  return names.append(", Click <object name>");
 }
 
 std::string Quoted(std::string_view text) {
@@ -73,6 +77,20 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
   return Parse(text.str(), path, error);
 }
 
+namespace {
+
+constexpr std::string_view kHeaderKeys[] = {"version", "level", "scene", "seed", "content", "frames"};
+
+// "# <key> <value>" in a recording: the run's identity, still a comment to any other reader.
+std::optional<std::pair<std::string, std::string>> HeaderLine(const std::vector<std::string_view>& fields) {
+  if (fields.size() != 3 || fields[0] != "#") return std::nullopt;
+  for (std::string_view key : kHeaderKeys)
+    if (fields[1] == key) return std::pair<std::string, std::string>(key, fields[2]);
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<InputScript> InputScript::Parse(std::string_view text, const std::string& fileName,
                                               std::string* error) {
   InputScript script;
@@ -82,32 +100,70 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, const std::
     return std::nullopt;
   };
 
+  std::size_t firstText = text.find_first_not_of(" \t\r\n");
+  script._recording = firstText != std::string_view::npos &&
+                      text.substr(firstText).substr(0, kRecordingBanner.size()) == kRecordingBanner;
+
   std::size_t pos = 0;
   while (pos <= text.size()) {
     std::size_t eol = text.find('\n', pos);
-    if (eol == std::string_view::npos) eol = text.size();
+    bool cut = eol == std::string_view::npos;
+    if (cut) eol = text.size();
     std::string_view line = text.substr(pos, eol - pos);
     pos = eol + 1;
     ++lineNumber;
 
     std::vector<std::string_view> fields = Fields(line);
-    if (fields.empty() || fields[0].front() == '#') continue;
-    if (fields.size() != 3)
+    if (fields.empty()) continue;
+    if (cut && script._recording) {
+      // The recorder ends every line it writes; a line without its end was cut off mid-write.
+      Log::Warning(fileName + ":" + std::to_string(lineNumber) +
+                   ": the recording ends in a cut-off line; replaying up to the line before");
+      break;
+    }
+    if (fields[0].front() == '#') {
+      if (script._recording)
+        if (auto entry = HeaderLine(fields)) script._header.push_back(std::move(*entry));
+      continue;
+    }
+    if (fields.size() == 2 && fields[1] == "Click") return fail("Click needs the object name of a button");
+    const bool click = fields.size() >= 3 && fields[1] == "Click";
+    if (!click && fields.size() != 3)
       return fail("expected 3 fields \"<frame> <name> <value>\", found " +
                   std::to_string(fields.size()));
 
-    Change change;
     auto frame = Number<int>(fields[0]);
     if (!frame || *frame < 0)
       return fail("frame " + Quoted(fields[0]) + " is not a non-negative integer");
-    if (!script._changes.empty() && *frame < script._changes.back().frame)
+    if (*frame < script._lastFrame)
       return fail("frame " + std::to_string(*frame) + " comes after frame " +
-                  std::to_string(script._changes.back().frame) + "; lines must be in frame order");
-    change.frame = *frame;
+                  std::to_string(script._lastFrame) + "; lines must be in frame order");
+    script._lastFrame = *frame;
 
     std::string_view name = fields[1];
     std::string_view valueText = fields[2];
-    if (auto axis = FindInputAxis(name)) {
+    if (!click && name == "dt") {
+      auto seconds = Number<double>(valueText);
+      if (!seconds || !(*seconds >= 0.0 && *seconds <= 3600.0))
+        return fail("value " + Quoted(valueText) + " for dt is not a number of seconds from 0 to 3600");
+      script._durations.push_back({*frame, *seconds});
+      continue;
+    }
+    if (!click && name == "focus") {
+      if (valueText != "0" && valueText != "1")
+        return fail("value " + Quoted(valueText) + " for focus is not 0 (lost) or 1 (regained)");
+      script._focus.push_back({*frame, valueText == "1"});
+      continue;
+    }
+    Change change;
+    change.frame = *frame;
+    if (click) {
+      // The name runs to the end of the line, spaces inside included.
+      std::string_view rest = line.substr(static_cast<std::size_t>(fields[2].data() - line.data()));
+      while (!rest.empty() && IsSpace(rest.back())) rest.remove_suffix(1);
+      change.isClick = true;
+      change.objectName = std::string(rest);
+    } else if (auto axis = FindInputAxis(name)) {
       auto value = Number<float>(valueText);
       if (!value || !(*value >= -1.0f && *value <= 1.0f))
         return fail("value " + Quoted(valueText) + " for axis " + Quoted(name) +
@@ -122,18 +178,40 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, const std::
       change.index = static_cast<std::uint8_t>(*button);
       change.value = valueText == "1" ? 1.0f : 0.0f;
     } else {
-      return fail("unknown input name " + Quoted(name) + " (known: " + KnownNames() + ")");
+      return fail("unknown input name " + Quoted(name) + " (known: " + KnownNames() + ", Click, dt, focus)");
     }
     script._changes.push_back(change);
   }
   return script;
 }
 
-void InputScript::Apply(int frame) {
+double InputScript::FrameDuration(int frame) const {
+  auto after = std::upper_bound(_durations.begin(), _durations.end(), frame,
+                                [](int f, const Duration& d) { return f < d.frame; });
+  return after == _durations.begin() ? kDefaultFrameDuration : std::prev(after)->seconds;
+}
+
+std::optional<bool> InputScript::FocusChange(int frame) const {
+  std::optional<bool> focus;
+  for (const Focus& f : _focus)
+    if (f.frame == frame) focus = f.focused;
+  return focus;
+}
+
+std::string InputScript::HeaderValue(std::string_view key) const {
+  // The last one: "frames" is written again each time the recorder writes.
+  for (auto it = _header.rbegin(); it != _header.rend(); ++it)
+    if (it->first == key) return it->second;
+  return {};
+}
+
+void InputScript::Apply(int frame, std::vector<std::string>* clicks) {
   if (!_source) _source = Input::AddSource("script");
   while (_next < _changes.size() && _changes[_next].frame <= frame) {
     const Change& c = _changes[_next++];
-    if (c.isAxis)
+    if (c.isClick) {
+      if (clicks) clicks->push_back(c.objectName);
+    } else if (c.isAxis)
       Input::SetAxis(*_source, static_cast<InputAxis>(c.index), c.value);
     else
       Input::SetButton(*_source, static_cast<InputButton>(c.index), c.value != 0.0f);

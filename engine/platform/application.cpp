@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <utility>
 
 #include "engine/platform/links.h"
 #include "engine/platform/log.h"
@@ -68,14 +69,24 @@ void Application::SetPersistentDataPath(const std::string& path) {
   paths.persistentReady = false;
 }
 
+namespace {
+std::function<bool(const std::string&)>& LinkOpener() {
+  static std::function<bool(const std::string&)> opener;
+  return opener;
+}
+}  // namespace
+
 bool Application::OpenURL(const std::string& url) {
   if (!IsOpenableLink(url)) {
     Log::Warning("refusing to open link \"" + EscapeForLog(url) +
                  "\": only http, https and mailto links open");
     return false;
   }
+  if (LinkOpener()) return LinkOpener()(url);
   return StartProgram("xdg-open", url);
 }
+
+void Application::SetLinkOpener(std::function<bool(const std::string& url)> opener) { LinkOpener() = std::move(opener); }
 
 void Application::Quit() { g_quit.store(true); }
 bool Application::quitRequested() { return g_quit.load(); }

@@ -1,5 +1,6 @@
 #pragma once
 // The application's place in the world: its folders, frame-rate wish, links and quitting.
+#include <functional>
 #include <string>
 
 namespace bb {
@@ -21,6 +22,9 @@ class Application {
   // Opens a link with the desktop's handler, started directly (no shell). Returns false when it
   // could not be started or the link is not a http(s)/mailto one.
   static bool OpenURL(const std::string& url);
+  // Replaces the desktop's handler for links that pass the check (headless runs and tests log them
+  // instead of starting a browser); an empty function restores the handler.
+  static void SetLinkOpener(std::function<bool(const std::string& url)> opener);
 
   // Asks the main loop to stop at the end of the current frame.
   static void Quit();

@@ -255,6 +255,15 @@ void PlayerPrefs::SetInt(const std::string& key, int value) {
   store.dirty = true;
 }
 
+std::vector<std::string> PlayerPrefs::Keys() {
+  Store& store = TheStore();
+  std::lock_guard lock(store.mutex);
+  std::vector<std::string> keys;
+  keys.reserve(store.values.size());
+  for (const auto& [key, value] : store.values) keys.push_back(key);
+  return keys;
+}
+
 bool PlayerPrefs::HasKey(const std::string& key) {
   if (!CheckKey(key)) return false;
   Store& store = TheStore();

@@ -6,6 +6,7 @@
 // each frame. Until Open() is called the store lives in memory only, so code and tests that never
 // open a file never touch the player's real preferences.
 #include <string>
+#include <vector>
 
 namespace bb {
 
@@ -17,6 +18,8 @@ class PlayerPrefs {
   static int GetInt(const std::string& key, int defaultValue = 0);
   static void SetInt(const std::string& key, int value);
   static bool HasKey(const std::string& key);
+  // Every key present, in byte order (run summaries).
+  static std::vector<std::string> Keys();
   // Removes every key (tests); written out at the next Flush() like any change.
   static void DeleteAll();
 

@@ -16,10 +16,28 @@ void Tint(SDL_Texture* t, Color c) {
   SDL_SetTextureColorMod(t, Channel(c.r), Channel(c.g), Channel(c.b));
   SDL_SetTextureAlphaMod(t, Channel(c.a));
 }
+
+template <typename... T>
+void SignAll(DrawContext& ctx, const T&... values) {
+  (ctx.Sign(&values, sizeof values), ...);
+}
 }  // namespace
+
+void DrawContext::Sign(const void* data, unsigned long size) {
+  if (!_signature) return;
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  unsigned long long h = *_signature;
+  for (unsigned long i = 0; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+  *_signature = h;
+}
 
 bool DrawContext::DrawSprite(const Sprite& sprite, const Rect& dest, Color tint, double angleDegrees, Vector2 center,
                              bool mirrorX, bool mirrorY) {
+  if (_signature) {
+    const Sprite* which = &sprite;
+    SignAll(*this, which, sprite.rect, dest, tint, angleDegrees, center, mirrorX, mirrorY);
+    return true;
+  }
   SDL_Texture* t = _textures.Get(sprite.file);
   if (!t) return false;
   if (tint.a <= 0) return true;
@@ -35,6 +53,10 @@ bool DrawContext::DrawSprite(const Sprite& sprite, const Rect& dest, Color tint,
 
 bool DrawContext::DrawTexturePart(SDL_Texture* texture, const Rect& source, const Rect& dest, Color tint) {
   if (!texture) return false;
+  if (_signature) {
+    SignAll(*this, texture, source, dest, tint);
+    return true;
+  }
   if (tint.a <= 0) return true;
   Tint(texture, tint);
   SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
@@ -45,6 +67,7 @@ bool DrawContext::DrawTexturePart(SDL_Texture* texture, const Rect& source, cons
 
 void DrawContext::FillRect(const Rect& dest, Color color) {
   if (color.a <= 0) return;
+  if (_signature) return SignAll(*this, dest, color);
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
   SDL_FRect r{dest.x, dest.y, dest.width, dest.height};
@@ -52,6 +75,7 @@ void DrawContext::FillRect(const Rect& dest, Color color) {
 }
 
 void DrawContext::Line(Vector2 from, Vector2 to, Color color) {
+  if (_signature) return SignAll(*this, from, to, color);
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
   SDL_RenderDrawLineF(_renderer, from.x, from.y, to.x, to.y);

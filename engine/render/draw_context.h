@@ -16,6 +16,13 @@ class TextureCache;
 class DrawContext {
  public:
   DrawContext(SDL_Renderer* renderer, TextureCache& textures) : _renderer(renderer), _textures(textures) {}
+  // Draws nothing: every call folds what it would draw into `signature` instead, so two passes
+  // that would draw the same picture leave the same value.
+  DrawContext(unsigned long long& signature, TextureCache& textures)
+      : _renderer(nullptr), _textures(textures), _signature(&signature) {}
+  bool signing() const { return _signature != nullptr; }
+  // Folds any other value that decides the picture into the signature (no-op when drawing).
+  void Sign(const void* data, unsigned long size);
   SDL_Renderer* renderer() const { return _renderer; }
   TextureCache& textures() const { return _textures; }
 
@@ -31,6 +38,7 @@ class DrawContext {
  private:
   SDL_Renderer* _renderer;
   TextureCache& _textures;
+  unsigned long long* _signature = nullptr;
 };
 
 }  // namespace bb

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider_outlines.h"
 #include "engine/render/debug_draw.h"
@@ -113,8 +114,56 @@ void RenderSystem::BeginFrame() {
 
 void RenderSystem::EndFrame() {
   if (!_output) return;
+  if (!_output->visible()) {
+    ++_framesNotDrawn;
+    _presented = false;
+    return;
+  }
+  if (presentOnlyChanges && Time::timeScale == 0 && !debugView) {
+    unsigned long long signature = PictureSignature();
+    if (_presented && signature == _presentedSignature) {
+      ++_framesNotDrawn;
+      return;
+    }
+    _presentedSignature = signature;
+    _presented = true;
+  } else {
+    _presented = false;
+  }
   Draw();
   _output->Present();
+}
+
+unsigned long long RenderSystem::PictureSignature() {
+  unsigned long long signature = 1469598103934665603ull;
+  DrawContext ctx(signature, *_textures);
+  int ow = 0, oh = 0, vw = Screen::width(), vh = Screen::height();
+  _output->OutputSize(ow, oh);
+  Camera* cam = Camera::main();
+  Color background = cam ? cam->backgroundColor : clearColor;
+  ctx.Sign(&ow, sizeof ow);
+  ctx.Sign(&oh, sizeof oh);
+  ctx.Sign(&background, sizeof background);
+  CollectWorld();
+  if (cam) {
+    Vector3 camPos = cam->transform->position();
+    float ppu = cam->pixelsPerUnit();
+    ctx.Sign(&camPos, sizeof camPos);
+    for (SpriteRenderer* sr : _drawn) DrawWorldSprite(ctx, *sr, camPos, ppu, vw, vh);
+  }
+  DrawCanvases(ctx);
+  return signature;
+}
+
+void RenderSystem::CollectWorld() {
+  _drawn.clear();
+  Camera* cam = Camera::main();
+  if (!cam) return;
+  _grid->Query(cam->viewBounds(), _drawn, _stats.spritesConsidered);
+  std::stable_sort(_drawn.begin(), _drawn.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return a->GetInstanceID() < b->GetInstanceID();
+  });
 }
 
 void RenderSystem::DrawWorld(SDL_Texture* target) {
@@ -123,14 +172,9 @@ void RenderSystem::DrawWorld(SDL_Texture* target) {
   Camera* cam = Camera::main();
   SetDrawColor(r, cam ? cam->backgroundColor : clearColor);
   SDL_RenderClear(r);
-  _drawn.clear();
+  CollectWorld();
   if (!cam) return;
   Bounds view = cam->viewBounds();
-  _grid->Query(view, _drawn, _stats.spritesConsidered);
-  std::stable_sort(_drawn.begin(), _drawn.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
-    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-    return a->GetInstanceID() < b->GetInstanceID();
-  });
   DrawContext ctx(r, *_textures);
   Vector3 camPos = cam->transform->position();
   float ppu = cam->pixelsPerUnit();

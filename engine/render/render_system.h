@@ -39,6 +39,14 @@ class RenderSystem : public EngineSystem {
   // Draws the current scene into the output now (without presenting it).
   void Draw();
 
+  // While the time scale is 0 (a dialog holds play) and the picture is the one last presented,
+  // draw and present nothing: a paused game costs next to nothing. The window turns it on.
+  bool presentOnlyChanges = false;
+  // The window needs drawing again whatever it shows (uncovered, resized).
+  void Invalidate() { _presented = false; }
+  // Frames the output was not drawn in (hidden, or an unchanged paused picture); for tests.
+  int64_t framesNotDrawn() const { return _framesNotDrawn; }
+
   bool debugView = false;         // F3: debug lines (ray casts) and collider outlines over the world
   bool colliderOutlines = true;   // part of the debug view
   Color clearColor{0.36f, 0.58f, 0.98f, 1};  // when no camera is enabled
@@ -60,6 +68,8 @@ class RenderSystem : public EngineSystem {
   ~RenderSystem() override;
   void DropDeviceObjects();
   void DrawWorld(SDL_Texture* target);
+  void CollectWorld();
+  unsigned long long PictureSignature();
   VideoOutput* _output = nullptr;
   SDL_Texture* _target = nullptr;
   int _targetWidth = 0, _targetHeight = 0;
@@ -68,6 +78,9 @@ class RenderSystem : public EngineSystem {
   std::vector<SpriteRenderer*> _drawn;
   std::vector<OutlineSegment> _outlines;
   RenderStats _stats;
+  bool _presented = false;
+  unsigned long long _presentedSignature = 0;
+  int64_t _framesNotDrawn = 0;
 };
 
 }  // namespace bb

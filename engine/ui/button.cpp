@@ -14,6 +14,7 @@ void Button::OnEnable() {
 
 void Button::OnDisable() {
   _pressed = false;
+  if (focusMark && focusMark->activeSelf()) focusMark->SetActive(false);
   if (Image* img = targetGraphic ? targetGraphic : GetComponent<Image>()) img->_stateTint = Color::white();
 }
 
@@ -34,6 +35,10 @@ void Button::_SetPressed(bool pressed) {
 }
 
 void Button::_ApplyTint() {
+  if (focusMark) {
+    const bool show = interactable && isActiveAndEnabled() && isSelected();
+    if (focusMark->activeSelf() != show) focusMark->SetActive(show);
+  }
   Image* img = targetGraphic ? targetGraphic : GetComponent<Image>();
   if (!img) return;
   img->_stateTint = !interactable ? disabledColor : _pressed ? pressedColor : isSelected() ? selectedColor : normalColor;
@@ -48,6 +53,7 @@ BB_REGISTER_TYPES {
       .Field("selectedColor", &Button::selectedColor)
       .Field("disabledColor", &Button::disabledColor)
       .Field("selectOnEnable", &Button::selectOnEnable)
+      .Field("focusMark", &Button::focusMark)
       .Field("onClick", &Button::onClick)
       .Method("Press", &Button::Press)
       .Method("Select", &Button::Select);

@@ -1,12 +1,16 @@
 #include "engine/ui/event_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/platform/log.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/focus_navigation.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -67,6 +71,23 @@ GameObject* EventSystem::RaycastView(Vector2 viewPixel) {
   return nullptr;
 }
 
+bool EventSystem::ClickByName(const std::string& objectName) {
+  Button* b = nullptr;
+  for (auto& go : Runtime::Get().objects())
+    if (!go->_destroyed && go->name == objectName)
+      if (Button* candidate = go->GetComponent<Button>(); candidate && candidate->interactable && candidate->isActiveAndEnabled()) {
+        b = candidate;
+        break;
+      }
+  if (!b) {
+    Log::Warning("Click " + objectName + ": no active, interactable button of that name");
+    return false;
+  }
+  Get().SetSelectedGameObject(b->gameObject);
+  b->Press();
+  return true;
+}
+
 void EventSystem::Handle(const Event& e) {
   GameObject* hit = RaycastView(Screen::WindowToView(e.windowPixel));
   if (e.down) {
@@ -91,10 +112,56 @@ void EventSystem::Handle(const Event& e) {
   if (ButtonOf(hit) == pressed) pressed->Press();
 }
 
+// The panel a button belongs to: the child of its canvas that holds it; the whole canvas for a
+// button standing right on it.
+static GameObject* PanelOf(GameObject* go) {
+  Transform* t = go->transform;
+  while (t->parent() && !t->parent()->gameObject->GetComponent<Canvas>()) t = t->parent();
+  if (t == go->transform && t->parent()) return t->parent()->gameObject;
+  return t->gameObject;
+}
+
+bool EventSystem::Navigate(Vector2 direction) {
+  Button* from = currentSelected();
+  if (!from) return false;
+  const Rect a = RectTransform::CanvasRectOf(from->gameObject);
+  const Vector2 ca{a.x + a.width / 2, a.y + a.height / 2};
+  std::vector<Button*> buttons;
+  PanelOf(from->gameObject)->GetComponentsInChildren<Button>(buttons);
+  Button* best = nullptr;
+  float bestScore = 0;
+  for (Button* b : buttons) {
+    if (b == from || !b->interactable || !b->isActiveAndEnabled()) continue;
+    const Rect r = RectTransform::CanvasRectOf(b->gameObject);
+    const Vector2 d{r.x + r.width / 2 - ca.x, r.y + r.height / 2 - ca.y};
+    const float along = d.x * direction.x + d.y * direction.y;
+    if (along <= 0.5f) continue;
+    const float across = std::fabs(d.x * direction.y - d.y * direction.x);
+    // Straight ahead beats a nearer button off to the side.
+    const float score = along + 2 * across;
+    if (!best || score < bestScore) best = b, bestScore = score;
+  }
+  if (!best) return false;
+  SetSelectedGameObject(best->gameObject);
+  return true;
+}
+
+bool EventSystem::PressByName(const std::string& objectName) {
+  GameObject* go = GameObject::Find(objectName);
+  Button* b = go ? go->GetComponent<Button>() : nullptr;
+  if (!b || !b->interactable || !b->isActiveAndEnabled()) {
+    Log::Warning("Click " + objectName + ": no active, interactable button of that name; nothing pressed");
+    return false;
+  }
+  b->Press();
+  return true;
+}
+
 void EventSystem::BeginFrame() {
   std::vector<Event> events;
   events.swap(_queue);
   for (const Event& e : events) Handle(e);
+  FocusNavigation::Update(Time::unscaledDeltaTime);
   if (Button* b = currentSelected(); b && Input::GetButtonDown(InputButton::Submit)) b->Press();
 }
 
@@ -104,6 +171,7 @@ void EventSystem::Reset() {
   _queue.clear();
   _presses.clear();
   _selected = nullptr;
+  FocusNavigation::Reset();
 }
 
 }  // namespace bb

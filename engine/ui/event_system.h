@@ -2,6 +2,7 @@
 // Routes pointer presses and "Submit" to the interface. The window backend reports pointer events
 // in window pixels as they arrive; they are queued and handled at the start of the next frame,
 // before any Update, so clicks land at the same point of the frame in every run.
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -24,9 +25,20 @@ class EventSystem : public EngineSystem {
   Button* currentSelected() const;
   void SetSelectedGameObject(GameObject* object);
 
+  // Presses the active, interactable button of an object with this name, as a click would (a
+  // scripted "Click" line); false with a warning line when there is none.
+  static bool ClickByName(const std::string& objectName);
+
   // The topmost object under a point in logical view pixels (y up) that takes pointer hits (an
   // active Image or Text with raycastTarget), over every canvas; null when none.
   static GameObject* RaycastView(Vector2 viewPixel);
+
+  // Moves the focus one step in `direction` (unit axes: (1, 0) right, (0, 1) up); false when no
+  // button lies that way.
+  bool Navigate(Vector2 direction);
+  // Presses the active, interactable button of that object name, as a click would (scripted
+  // input); false with a log warning when there is none.
+  static bool PressByName(const std::string& objectName);
 
   void BeginFrame() override;
   void SceneUnloaded() override;
@@ -47,6 +59,7 @@ class EventSystem : public EngineSystem {
   std::vector<Event> _queue;
   std::vector<Press> _presses;
   Weak<Button> _selected;
+  Vector2 _lastAxes;  // the axes of the frame before, for the edges that step the focus
 };
 
 }  // namespace bb

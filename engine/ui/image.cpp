@@ -9,7 +9,8 @@ BB_REGISTER_TYPES {
       .Field("sprite", &Image::sprite)
       .Field("color", &Image::color)
       .Field("raycastTarget", &Image::raycastTarget)
-      .Field("preserveAspect", &Image::preserveAspect);
+      .Field("preserveAspect", &Image::preserveAspect)
+      .Field("sliceBorder", &Image::sliceBorder);
 }
 
 }  // namespace bb

@@ -1,6 +1,8 @@
 #pragma once
 // A picture of the interface: a sprite stretched over its box (or a plain rectangle without
 // one), tinted by `color`. With `preserveAspect` the sprite keeps its shape, centred in the box.
+// With `sliceBorder` > 0 the sprite is a nine-slice frame: corners of that many sprite pixels are
+// drawn at one canvas pixel a sprite pixel, edges stretch along, the middle fills the rest.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/render/sprite.h"
@@ -13,6 +15,7 @@ class Image : public Component {
   Color color = Color::white();
   bool raycastTarget = true;
   bool preserveAspect = false;
+  int sliceBorder = 0;  // sprite pixels; 0: the sprite is stretched whole
 
   // The colour actually drawn: `color` times a button's state tint.
   Color drawnColor() const {

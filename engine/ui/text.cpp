@@ -105,7 +105,9 @@ BB_REGISTER_TYPES {
       .Field("wrap", &Text::wrap)
       .Field("lineSpacing", &Text::lineSpacing)
       .Field("font", &Text::font)
-      .Field("raycastTarget", &Text::raycastTarget);
+      .Field("raycastTarget", &Text::raycastTarget)
+      .Field("outline", &Text::outline)
+      .Field("outlineColor", &Text::outlineColor);
 }
 
 }  // namespace bb

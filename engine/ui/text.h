@@ -1,7 +1,8 @@
 #pragma once
 // A line or block of text drawn with a bitmap font, at an integer scale of the font's pixels,
 // placed in its RectTransform's box by `alignment`. "\n" starts a new line; with `wrap`, words that
-// would cross the box's right edge move to the next line.
+// would cross the box's right edge move to the next line. With `outline` every glyph gets a
+// one-font-pixel rim in `outlineColor`, so the text reads over any picture behind it.
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ class Text : public Component {
   int lineSpacing = 0;            // extra pixels between lines, before scaling
   BitmapFont* font = nullptr;     // null: BitmapFont::Default()
   bool raycastTarget = false;
+  bool outline = false;
+  Color outlineColor{0, 0, 0, 1};
 
   const BitmapFont& usedFont() const;
   // Layout in this object's box.

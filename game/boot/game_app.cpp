@@ -20,14 +20,19 @@
 #include "engine/core/time.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/input/devices/input_devices.h"
+#include "engine/input/devices/window_shortcuts.h"
 #include "engine/input/input.h"
-#include "engine/input/input_recorder.h"
-#include "engine/input/input_script.h"
 #include "engine/platform/application.h"
+#include "engine/platform/float_mode.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/settings_store.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/event_system.h"
+#include "game/boot/frame_loop.h"
+#include "game/boot/run_log.h"
+#include "game/boot/version.h"
+#include "game/level/level_resume.h"
 
 namespace bb {
 namespace {
@@ -40,19 +45,11 @@ std::vector<BootHook>& Hooks() {
   return hooks;
 }
 
-// Feeds scripted input and records what the frame saw, before any game code runs.
-class InputFeed : public EngineSystem {
- public:
-  std::optional<InputScript> script;
-  std::unique_ptr<InputRecorder> recorder;
-  int frame = 0;
-  void BeginFrame() override {
-    if (script) script->Apply(frame);
-    Input::BeginFrame();
-    if (recorder) recorder->Record(frame);
-    ++frame;
-  }
-};
+std::string RendererName(VideoOutput* out) {
+  SDL_RendererInfo info;
+  if (!out || !out->renderer() || SDL_GetRendererInfo(out->renderer(), &info) != 0) return "none";
+  return info.name;
+}
 
 std::string FindContent(const std::string& given) {
   namespace fs = std::filesystem;
@@ -71,8 +68,13 @@ std::string FindContent(const std::string& given) {
 void HandleWindowEvent(VideoOutput* window, const SDL_Event& e) {
   if (e.type == SDL_QUIT) Application::Quit();
   if (e.type == SDL_KEYDOWN && !e.key.repeat) {
-    if (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))
+    if (IsFullscreenShortcut(e)) {
       window->ToggleFullscreen();
+      int w = 0, h = 0;
+      window->OutputSize(w, h);
+      Log::Info(std::string("Window: ") + (window->IsFullscreen() ? "fullscreen" : "windowed") + ", drawing " +
+                std::to_string(w) + " x " + std::to_string(h));
+    }
     if (e.key.keysym.sym == SDLK_F3) RenderSystem::Get().debugView = !RenderSystem::Get().debugView;
   }
 }
@@ -92,11 +94,19 @@ int RunGame(const std::vector<std::string>& args) {
     std::fputs(LaunchUsage(), stdout);
     return 0;
   }
+  if (options.version) {
+    std::printf("brickbound %s\n", kGameVersion);
+    return 0;
+  }
   return RunGame(options);
 }
 
-int RunGame(const LaunchOptions& o) {
+int RunGame(const LaunchOptions& options) { return RunGame(options, nullptr); }
+
+int RunGame(const LaunchOptions& given, std::function<double()> measureFrame) {
   namespace fs = std::filesystem;
+  LaunchOptions o = given;
+  FlushDenormals denormals;  // the same float mode for every run and its replays
   Application::ResetQuit();
   Application::SetDataPath(FindContent(o.data));
   if (!fs::exists(Resources::ContentPath("ProjectSettings.json"))) {
@@ -116,8 +126,10 @@ int RunGame(const LaunchOptions& o) {
     Application::SetPersistentDataPath(dir.string());
   }
   // The log first, so that what the preferences say about their file reaches it too.
-  Log::OpenFile(Application::persistentDataPath() + "/brickbound.log");
-  PlayerPrefs::Open(prefsFile);
+  StartRunLog(Application::persistentDataPath());
+  // A level file played directly leaves the stored progress alone: its preferences live in memory.
+  PlayerPrefs::Open(o.levelFile.empty() ? prefsFile : "");
+  SettingsStore::Open(SettingsStore::DefaultPath());
   if (!ProjectSettings::Load(Resources::ContentPath("ProjectSettings.json"))) {
     std::fprintf(stderr, "brickbound: the project settings cannot be read\n");
     SDL_Quit();
@@ -125,23 +137,20 @@ int RunGame(const LaunchOptions& o) {
   }
   Physics2D::Install();  // applies the project's physics settings
   Input::Reset();        // a second run in the same process starts with nothing held
+
+  FrameLoop loop;
+  std::string loopError;
+  if (int failed = 0; !loop.Prepare(o, loopError, failed)) {
+    std::fprintf(stderr, "brickbound: %s\n", loopError.c_str());
+    PlayerPrefs::Close();
+    Log::OpenFile("");
+    SDL_Quit();
+    return failed;
+  }
   Random::InitState(o.seed);
 
-  InputFeed feed;
-  std::string inputFile = !o.input.empty() ? o.input : o.replay;
-  if (!inputFile.empty()) {
-    std::string error;
-    feed.script = InputScript::Load(inputFile, &error);
-    if (!feed.script) {
-      std::fprintf(stderr, "brickbound: %s\n", error.c_str());
-      SDL_Quit();
-      return 2;
-    }
-  }
-  if (!o.record.empty()) feed.recorder = std::make_unique<InputRecorder>();
-
   Runtime& rt = Runtime::Get();
-  rt.AddSystem(&feed);
+  rt.AddSystem(&loop);
   rt.AddSystem(&EventSystem::Get());      // clicks and Submit, once input is latched
   rt.AddSystem(&AnimationSystem::Get());  // sprites are chosen before they are drawn
   RenderSystem& render = RenderSystem::Get();
@@ -161,16 +170,18 @@ int RunGame(const LaunchOptions& o) {
   int windowHandler = 0;
   if (!o.headless) {
     std::string error;
-    window = CreateWindowOutput("Brickbound", kWindowWidth, kWindowHeight, &error);
+    window = CreateWindowOutput("Brickbound", kWindowWidth, kWindowHeight, o.renderer.value_or(PreferredRenderer()),
+                                &error);
     if (!window) {
       std::fprintf(stderr, "brickbound: %s (use --headless to run without a display)\n", error.c_str());
-      rt.RemoveSystem(&feed);
+      rt.RemoveSystem(&loop);
       rt.RemoveSystem(&render);
       removePresentation();
       SDL_Quit();
       return 1;
     }
     render.SetOutput(window.get());
+    render.presentOnlyChanges = true;
     VideoOutput* w = window.get();
     windowHandler = SdlEvents::AddHandler([w](const SDL_Event& e) {
       HandleWindowEvent(w, e);
@@ -194,6 +205,8 @@ int RunGame(const LaunchOptions& o) {
     }
   }
 
+  Log::Info(RunHeader(RendererName(window ? window.get() : offscreen.get()), Application::dataPath()));
+
   int framesRun = 0;
   RunReport::Add("frames", [&] { return framesRun; });
   RunReport::Add("time", [] { return Time::time; });
@@ -202,35 +215,28 @@ int RunGame(const LaunchOptions& o) {
   for (BootHook hook : Hooks()) hook(o);
 
   std::string scene = o.scene;
+  LevelResume::Reset();
   if (o.level) {
-    PlayerPrefs::SetInt("CurrentLevel", *o.level);
+    LevelResume::Choose(*o.level);
     if (!o.sceneGiven) scene = "Game";
   }
+  if (!o.levelFile.empty() && !o.sceneGiven) scene = "Game";
   int status = 0;
   if (!SceneManager::LoadSceneNow(scene)) {
     std::fprintf(stderr, "brickbound: cannot load the scene '%s'\n", scene.c_str());
     status = 1;
   }
 
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  loop.Start(window.get(), std::move(measureFrame));
   while (status == 0 && (o.frames < 0 || framesRun < o.frames) && !Application::quitRequested()) {
-    double dt = 1.0 / 60.0;
-    if (window) {
-      SdlEvents::Pump();
-      // Some per-frame logic counts frames, so a fast display waits rather than running more.
-      double target = 1.0 / (Application::targetFrameRate > 0 ? Application::targetFrameRate : 60);
-      double elapsed = double(SDL_GetPerformanceCounter() - last) / freq;
-      if (elapsed < target) SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
-      Uint64 now = SDL_GetPerformanceCounter();
-      dt = double(now - last) / freq;
-      last = now;
-    }
+    double dt = 0;
+    if (!loop.Next(framesRun, dt)) continue;  // hidden: no frame
     bool lastFrame = o.frames >= 0 && framesRun == o.frames - 1;
     if (offscreen && lastFrame) render.SetOutput(offscreen.get());
     rt.Frame(dt);
     PlayerPrefs::Flush();
     ++framesRun;
+    loop.FrameDone(framesRun);
   }
   if (Application::exitCode() != 0) status = Application::exitCode();
 
@@ -245,23 +251,22 @@ int RunGame(const LaunchOptions& o) {
       }
     }
   }
-  if (feed.recorder) {
-    std::string error;
-    if (!feed.recorder->Save(o.record, &error)) {
-      std::fprintf(stderr, "brickbound: %s\n", error.c_str());
-      if (status == 0) status = 1;
-    }
+  if (std::string error; !loop.Finish(framesRun, error)) {
+    std::fprintf(stderr, "brickbound: %s\n", error.c_str());
+    if (status == 0) status = 1;
   }
   if (o.printState) std::cout << RunReport::Collect().dump() << std::endl;
 
   if (windowHandler) SdlEvents::RemoveHandler(windowHandler);
   InputDevices::Uninstall();  // closes the pads while SDL is still up
   render.SetOutput(nullptr);
+  render.presentOnlyChanges = false;
   rt.Reset();
-  rt.RemoveSystem(&feed);
+  rt.RemoveSystem(&loop);
   rt.RemoveSystem(&render);
   removePresentation();  // after the reset: sources hand their channels back on destruction
   PlayerPrefs::Close();
+  SettingsStore::Close();
   Log::OpenFile("");
   window.reset();
   offscreen.reset();

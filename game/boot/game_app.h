@@ -1,5 +1,6 @@
 #pragma once
 // Starts the game from a command line and runs its frame loop, windowed or headless.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@ namespace bb {
 // 2 for a command line that cannot be used.
 int RunGame(const std::vector<std::string>& args);
 int RunGame(const LaunchOptions& options);
+// The same with the frames' measured durations coming from `measureFrame` (seconds each frame
+// lasted) instead of the window's clock or a headless run's 1/60 s: tests of timing use it.
+int RunGame(const LaunchOptions& options, std::function<double()> measureFrame);
 
 // Hooks later modules add to the boot: called once after the content and the preferences are
 // ready and before the first scene loads (register engine systems, report keys).

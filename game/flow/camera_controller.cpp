@@ -1,5 +1,7 @@
 #include "game/flow/camera_controller.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
 #include "engine/core/time.h"
@@ -8,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "game/level/game_manager.h"
+#include "game/level/level_loader.h"
 
 namespace bb {
 
@@ -64,7 +67,19 @@ void CameraController::FixedUpdate() {
   Vector3 here = transform->position();
   // Never back: the camera waits until the player is at or right of the view's centre.
   if (target.x < here.x) return;
+  if (!rightEdge) {
+    LevelLoader* level = LevelLoader::_instance.get();
+    if (level && level->loadLevelDone && level->_width > 0) rightEdge = float(level->_width) - 0.5f;
+  }
   Vector3 result = SmoothDampStep(here, target, _currentVelocity, CameraSpeed, Time::fixedDeltaTime);
+  if (rightEdge) {
+    // Stops at the map's edge, but never pulls back a camera that already stands past it.
+    float stop = std::max(*rightEdge - _cameraBounds.extents.x, here.x);
+    if (result.x >= stop) {
+      result.x = stop;
+      _currentVelocity = Vector3::zero();
+    }
+  }
   transform->SetPosition(Vector3(result.x, here.y, result.z));
 }
 

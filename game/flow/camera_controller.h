@@ -2,6 +2,8 @@
 // The level's camera: it follows the object tagged "Player" to the right only, with a critically
 // damped smoothing of its x, and never changes its height. Its view box is taken once, when it
 // wakes up, and tells the player's bounds, respawns and enemies what is on screen.
+#include <optional>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -19,6 +21,9 @@ class CameraController : public Behaviour {
   void FollowsPlayer(bool value) { _followsPlayer = value; }
   // The view box in world units as it was when the camera woke up.
   const Bounds& CameraBounds() const { return _cameraBounds; }
+  // The world x the view's right edge never passes: the map's right edge (cells cover x - 0.5 to
+  // x + 0.5), taken from the level once it is built. Unset, the camera follows without a stop.
+  std::optional<float> rightEdge;
   // Places the camera at once, without smoothing (respawns, passages).
   void JumpCamera(Vector3 _tartgetPos);
 

@@ -1,6 +1,8 @@
 #pragma once
-// The game's front to the advertising layer. A placeholder that never has an ad ready, until the
-// ad layer stand-in lands: the level's dialogs already call these names and take their no-ad path.
+// The game's front to the advertising layer (engine/platform/ad_layer.h): it starts the layer,
+// keeps the banner at the bottom of the screen, and shows interstitials and rewarded videos when
+// the interface asks, only when one is ready. It survives scene loads; the front woken last is
+// `Instance`, and it retires the one before it, so returning home never piles up fronts.
 #include <string>
 
 #include "engine/core/behaviour.h"
@@ -13,6 +15,8 @@ class AdMananger : public Behaviour {
   static AdMananger* Instance() { return _instance.get(); }
 
   void Awake() override;
+  void Start() override;
+
   void RequestBannerAd();
   void Show_Banner_Ad();
   void Hide_Banner_Ad();
@@ -20,6 +24,7 @@ class AdMananger : public Behaviour {
   bool IsRewardedReady() const;
   void Show_InterstitialAD();
   void InterstitialClosed(const std::string& advertiser);
+  // `LifeCheck` has no effect; the in-level reward dialog grants its heart by its own control.
   void Show_Rewarded_AD(bool LifeCheck);
   void CompleteMethod(bool completed, const std::string& advertiser);
 

@@ -12,6 +12,8 @@ namespace {
 // Catalogue indices (gid - 1) of the shared layout; see content/README.md.
 constexpr int kStart = 50, kGate = 53, kEnter = 54, kExit = 55, kBoss = 56;
 constexpr int kLastLoaded12 = 67, kLastLoaded34 = 68;
+// Filler entries that mark the bonus area's arrival point and the point its way back leads to.
+constexpr int kArrival = 70, kReturn = 71;
 
 // Entries a player can stand on: ground and slopes, blocks, pipes, platforms, ice, conveyors and
 // the trampoline.
@@ -33,6 +35,8 @@ class Collector : public LevelFileHandler {
     if (gid > 0) cells.push_back({x, y, gid - 1, line});
   }
   void Problem(int line, const std::string& what) override {
+    // The reader places an object off the map anyway and says so; the rule "inside the map" names it.
+    if (what.find("lies outside the") != std::string::npos) return;
     problems.push_back({0, 0, line, "readable", what});
   }
 };
@@ -53,13 +57,13 @@ std::vector<LevelFinding> CheckLevel(std::string_view text, int world) {
   }
   const int lastLoaded = world >= 3 ? kLastLoaded34 : kLastLoaded12;
   std::map<std::pair<int, int>, std::vector<int>> at;
-  std::vector<Collector::Cell> starts, gates, bosses, enters, exits;
+  std::vector<Collector::Cell> starts, gates, bosses, enters, exits, arrivals, returns;
   for (const auto& cell : c.cells) {
     if (cell.x < 0 || cell.x >= *c.width || cell.y < -1 || cell.y > *c.height - 2)
       out.push_back({cell.x, cell.y, 0, "inside the map",
                      "entry " + std::to_string(cell.index) + " lies outside the " + std::to_string(*c.width) + " x " +
                          std::to_string(*c.height) + " map"});
-    if (cell.index > lastLoaded)
+    if (cell.index > lastLoaded && cell.index != kArrival && cell.index != kReturn)
       out.push_back({cell.x, cell.y, 0, "loaded entry",
                      "gid " + std::to_string(cell.index + 1) + " is not loaded in World " + std::to_string(world)});
     at[{cell.x, cell.y}].push_back(cell.index);
@@ -68,6 +72,8 @@ std::vector<LevelFinding> CheckLevel(std::string_view text, int world) {
     if (cell.index == kBoss) bosses.push_back(cell);
     if (cell.index == kEnter) enters.push_back(cell);
     if (cell.index == kExit) exits.push_back(cell);
+    if (cell.index == kArrival) arrivals.push_back(cell);
+    if (cell.index == kReturn) returns.push_back(cell);
   }
   if (starts.size() != 1)
     out.push_back({starts.empty() ? 0 : starts[1].x, starts.empty() ? 0 : starts[1].y, 0, "one start",
@@ -81,6 +87,16 @@ std::vector<LevelFinding> CheckLevel(std::string_view text, int world) {
                    enters.empty() ? exits.front().y : enters.front().y, 0, "passages in pairs",
                    std::to_string(enters.size()) + " passage entries and " + std::to_string(exits.size()) +
                        " passage exits"});
+  // A level with a passage says where it leads (once), and one without has no use for the points.
+  for (const auto* points : {&arrivals, &returns}) {
+    const char* what = points == &arrivals ? "arrival points (gid 71)" : "return points (gid 72)";
+    const size_t wanted = enters.empty() ? 0 : 1;
+    if (points->size() != wanted)
+      out.push_back({points->empty() ? (enters.empty() ? 0 : enters.front().x) : points->back().x,
+                     points->empty() ? (enters.empty() ? 0 : enters.front().y) : points->back().y, 0, "bonus area points",
+                     std::to_string(points->size()) + " bonus area " + what + ", for " +
+                         std::to_string(enters.size()) + " passage entries (one of each with passages, none without)"});
+  }
   for (const auto& s : starts) {
     bool ground = false;
     for (int y = s.y - 1; y >= -1 && !ground; --y) {

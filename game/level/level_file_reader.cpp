@@ -161,6 +161,7 @@ class Reader {
         _height = *h;
         _heightKnown = true;
       }
+      if (w) _width = *w;
       _handler.MapSize(w, h);
     } else if (name == "object") {
       int line = LineOf(node);
@@ -175,15 +176,32 @@ class Reader {
         pugi::xml_attribute n = node.attribute("name");
         std::optional<std::string_view> objectName;
         if (n) objectName = std::string_view(n.value());
+        WarnOutsideMap(*x, *y, line);
         _handler.Place(*x, *y, *gid, objectName, line);
       }
     } else if (name == "layer") {
       std::string_view layerName = node.attribute("name").value();
-      if (layerName != "Tile Layer 1" && layerName != "Tile Layer 2") return true;
+      if (layerName != "Tile Layer 1" && layerName != "Tile Layer 2") {
+        // Skipped as the format says, but a renamed layer is easy to miss in the editor.
+        _handler.Problem(LineOf(node), "layer " + Quoted(layerName) +
+                                           " skipped: only \"Tile Layer 1\" and \"Tile Layer 2\" are read");
+        return true;
+      }
       ReadLayer(node, layerName);
       return false;
     }
     return true;
+  }
+
+  // Objects stand in tiles with y up (cells span x 0..width-1, y -1..height-2); the editor shows
+  // pixels with y down, so an object far outside the map is the usual sign of pixel units. It is
+  // placed all the same: the format is what it is.
+  void WarnOutsideMap(int x, int y, int line) {
+    if (!_heightKnown || _width <= 0) return;
+    if (x >= 0 && x < _width && y >= -1 && y <= _height - 1) return;
+    _handler.Problem(line, "object at (" + std::to_string(x) + ", " + std::to_string(y) + ") lies outside the " +
+                               std::to_string(_width) + " x " + std::to_string(_height) +
+                               " map; object coordinates are tiles with y up, not the editor's pixels (placed anyway)");
   }
 
   void ReadLayer(const pugi::xml_node& node, std::string_view layerName) {
@@ -213,6 +231,7 @@ class Reader {
   LineCounter _lines;
   LevelFileHandler& _handler;
   int _height = 0;
+  int _width = 0;
   bool _heightKnown = false;
 };
 

@@ -15,6 +15,7 @@
 #include "game/flow/ui_manager.h"
 #include "game/level/level_file_reader.h"
 #include "game/level/level_numbers.h"
+#include "game/level/level_resume.h"
 
 namespace bb {
 
@@ -94,8 +95,8 @@ void LevelLoader::Awake() {
   if (_uiManager) _uiManager->GameLoad();
   currentLevel = PlayerPrefs::GetInt("CurrentLevel");
   int n = LevelFileNumber(currentLevel);
-  levelname = LevelFileName(n);
-  switch (CatalogueWorld(n)) {
+  levelname = designerFile.empty() ? LevelFileName(n) : designerFile;
+  switch (designerFile.empty() ? CatalogueWorld(n) : designerWorld) {
     case 1: LoadTileWorld1(); break;
     case 2: LoadTileWorld2(); break;
     case 3: LoadTileWorld3(); break;
@@ -135,7 +136,7 @@ std::string LevelLoader::GetFilePath(const std::string& filename) {
 }
 
 Routine LevelLoader::LoadLevel(std::string filename) {
-  std::shared_ptr<FetchRequest> request = TextFetch::Start(GetFilePath(filename));
+  std::shared_ptr<FetchRequest> request = TextFetch::Start(designerFile.empty() ? GetFilePath(filename) : filename);
   if (deterministicFetch) {
     co_await NextFrame{};
     request->Wait();
@@ -202,6 +203,7 @@ void LevelLoader::Unreadable(const std::string& why) {
   _loadError = why;
   Log::Error("LevelLoader: level " + std::to_string(currentLevel) + " cannot be read: " + why);
   if (_uiManager) _uiManager->ShowLoadError("LEVEL " + std::to_string(currentLevel) + "\nCANNOT BE LOADED");
+  if (designerFile.empty()) LevelResume::Unreadable(currentLevel);
   if (onUnreadable) onUnreadable(*this);
 }
 

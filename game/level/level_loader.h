@@ -74,6 +74,11 @@ class LevelLoader : public Behaviour {
   // Run when the level file cannot be read at all (headless runs quit with a failure status).
   static inline std::function<void(const LevelLoader&)> onUnreadable;
 
+  // A level file played directly (a designer's `brickbound path/Level.tmx`): read from this path
+  // with world `designerWorld`'s catalogue, whatever "CurrentLevel" names.
+  static inline std::string designerFile;
+  static inline int designerWorld = 1;
+
   // Reads a level text that has arrived and places its copies (the second half of LoadLevel).
   void BuildFromText(const std::string& filename, std::string_view text);
 

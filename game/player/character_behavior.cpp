@@ -14,6 +14,8 @@
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/core/saturating.h"
+#include "game/flow/level_manager.h"
 #include "game/physics/tamber_controller.h"
 #include "game/player/controller_physics_volume2d.h"
 #include "game/world/zeb_animator.h"
@@ -96,9 +98,6 @@ void CharacterBehavior::EveryFrame() {
 void CharacterBehavior::SetHorizontalMove(float value) { _horizontalMove = value; }
 void CharacterBehavior::SetVerticalMove(float value) { _verticalMove = value; }
 
-void CharacterBehavior::GoEnter() {
-  if (!canGoThrough) return;
-}
 
 // ---- ground movement ----------------------------------------------------------------------------
 
@@ -245,7 +244,14 @@ void CharacterBehavior::UpdateAnimator() {
 
 void CharacterBehavior::OnTriggerEnter2D(Collider2D* other) {
   if (!other) return;
-  // Traps and passage markers join here with the level flow and the blocks.
+  // A trap kills whatever protects the character: shield and transition only keep enemies off.
+  if (Transform* parent = other->transform->parent(); parent && parent->gameObject->name == "trap")
+    if (LevelManager* manager = LevelManager::Instance()) manager->KillPlayer();
+  if (auto* marker = other->GetComponent<HiddenObject>()) {
+    posXGoThrough = other->transform->position().x;
+    canGoThrough = true;
+    _hiddenType = marker->currentType;
+  }
   if (auto* volume = other->GetComponent<ControllerPhysicsVolume2D>()) {
     _overrideBehaviorParameters = &volume->BehaviorParameters;
     _overrideVolume = volume;
@@ -259,6 +265,7 @@ void CharacterBehavior::OnTriggerExit2D(Collider2D* other) {
   if (!other) return;
   // An obstacle that only turned walkers round becomes solid ground once the player is past it.
   if (other->gameObject->CompareTag("EnemyObstacle")) other->gameObject->layer = Layers::NameToLayer("Platforms");
+  if (other->GetComponent<HiddenObject>()) canGoThrough = false;
   if (other->GetComponent<ControllerPhysicsVolume2D>()) {
     _overrideBehaviorParameters = nullptr;
     _overrideVolume = nullptr;
@@ -275,9 +282,9 @@ void CharacterBehavior::TakeDamage(int damage, Object* /*instigator*/) {
   StartCoroutine(ResetLayerCollision(0.5f));
   if (auto* renderer = GetComponent<SpriteRenderer>())
     StartCoroutine(ZebImage::Flicker(renderer, Color32{255, 20, 20, 255}.ToColor(), 0.05f, 0.5f));
-  _health -= damage;
-  // At no health left the level manager's death sequence takes over; it arrives with the level
-  // flow, until then the character carries on.
+  _health = SaturatingSub(_health, damage);
+  if (_health <= 0)
+    if (LevelManager* manager = LevelManager::Instance()) manager->KillPlayer();
 }
 
 Routine CharacterBehavior::ResetLayerCollision(float delay) {

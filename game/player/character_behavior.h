@@ -15,6 +15,7 @@
 #include "game/player/character_behavior_parameters.h"
 #include "game/player/character_behavior_permissions.h"
 #include "game/player/character_behavior_state.h"
+#include "game/world/hidden_object.h"
 
 namespace bb {
 
@@ -38,7 +39,7 @@ class CharacterBehavior : public Behaviour, public CanTakeDamage {
   GameObject* TouchTheGroundEffect = nullptr;  // spawned at the feet on landing
   GameObject* HurtEffect = nullptr;            // spawned on every hit
 
-  // ---- form, shield and hidden passage (the operations on them come with the power-ups) ----
+  // ---- form, shield and hidden passage ----
   STATE currentState = STATE::NORMAL;
   bool hidenState = false;  // in the protected second after a form change
   bool hasShield = false;
@@ -78,8 +79,8 @@ class CharacterBehavior : public Behaviour, public CanTakeDamage {
   virtual void RunStop();
   virtual void JumpStart();
   virtual void JumpStop();
-  // Starts the descent when standing in a passage marker. Markers and the descent arrive with the
-  // hidden passages; until then no marker ever sets canGoThrough.
+  // Starts the descent when standing in a passage marker: 10 units down in 2 s, then into the
+  // bonus area or back out of it.
   virtual void GoEnter();
 
   // ---- steps of the frame, overridable ----
@@ -97,14 +98,29 @@ class CharacterBehavior : public Behaviour, public CanTakeDamage {
   virtual void ResetParameters();
 
   // ---- forms, shield, death and the level's end (bodies in character_forms.cpp) ----
+  // Each form change takes effect at once and protects the character for 1 s (hidenState) while
+  // it flickers; the look follows when the second is over.
   virtual void GetMushRoom();
   virtual void GetFlower();
   virtual void RevertToNormal();
+  // A 20 s shield; a second star does not extend the first one.
   virtual void GetShield();
+  virtual Routine StopShield();
+  virtual Routine ChangeMushroomCharacter();
+  virtual Routine ChangeFlowerCharacter();
+  virtual Routine ChangeNormalCharacter();
+  // Death: collisions off, a hop straight up, and the character falls through the level.
   virtual void Kill();
   virtual void RespawnAt(Vector3 spawnPoint);
+  // Switches off this component, the controller and the collider (nothing in the game calls it).
+  virtual void Disable();
+  // Hides the character at the castle gate.
   virtual void FinishLevel();
   virtual void GiveHealth(int health, Object* instigator);
+  // The passage descent, then the arrival at its far end.
+  virtual Routine GoThroughIE(Vector3 startPos, Vector3 endPos, float time);
+  virtual void Fall();
+  HiddenObject::TYPE hiddenType() const { return _hiddenType; }
 
   // ---- damage ----
   void TakeDamage(int damage, Object* instigator) override;
@@ -114,6 +130,8 @@ class CharacterBehavior : public Behaviour, public CanTakeDamage {
  private:
   void EarlyRelease();
   void SpawnLandingEffect();
+  void FlickerAll(Color color, float flickerSpeed, float flickerDuration);
+  void SetFormLayers(float mushroom, float flower);
   Routine RecalculateRaysAfter(float delay);
 
   int _health = 0;
@@ -135,7 +153,7 @@ class CharacterBehavior : public Behaviour, public CanTakeDamage {
   Vector3 _leftOne{-1, 1, 1};
   float _horizontalMove = 0;
   float _verticalMove = 0;
-  int _hiddenType = 0;  // the kind of the passage marker last entered (enter or exit)
+  HiddenObject::TYPE _hiddenType = HiddenObject::TYPE::ENTER;  // the passage marker last entered
   // The fixed step whose landing already got its effect: a landing is seen by every frame until
   // the next step, and two frames may fall between two steps.
   float _landingEffectStepTime = -1;

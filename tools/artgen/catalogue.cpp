@@ -76,11 +76,24 @@ Image WithMark(const Output& out, Image img, Mark mark) {
   return img;
 }
 
+// The editor's pictures of the goal and the castle show them as a level starts: the parts the
+// templates (World<N>/Map<N>_52 and _53) add as children stand where those children stand.
 Image GoalPicture(const Output& out) {
   const Image& pole = out.Lookup("Sprites/Markers/goal_pole");
   Image img(32, pole.Height());
   img.Blit(pole, 0, 0);
-  img.Blit(out.Lookup("Sprites/Markers/goal_flag#0"), 16, 8);
+  // The cloth's centre is 7 tiles above the pole's pivot (8 px up from the picture's bottom).
+  const int clothTop = pole.Height() - 8 - 7 * 16 - 8;
+  img.Blit(out.Lookup("Sprites/Markers/goal_flag#0"), 16, clothTop);
+  return img;
+}
+
+Image CastlePicture(const Output& out) {
+  Image img = out.Lookup("Sprites/Markers/castle");
+  // The closed gate (16 x 32, pivot a quarter up) stands 2 tiles right of the castle's pivot,
+  // the middle of its bottom-left tile.
+  const int pivotX = 8 + 2 * 16, pivotY = img.Height() - 8;
+  img.Blit(out.Lookup("Sprites/Markers/gate#0"), pivotX - 8, pivotY - 24);
   return img;
 }
 
@@ -176,13 +189,21 @@ const std::vector<CatalogueEntry>& Catalogue() {
     // Index 68: loaded only for Worlds 3 and 4; for Worlds 1 and 2 it is a filler.
     add("spike_ball", "trap: spiked ball moving along a route (Worlds 3 and 4 only)",
         [](int world) { return world >= 3 ? W(world) + "spikeball#0" : std::string("Sprites/Editor/empty"); });
-    while (e.size() < 72) add("empty", "filler: empty entry", Shared("Sprites/Editor/empty"));
+    add("empty", "filler: empty entry", Shared("Sprites/Editor/empty"));
+    // Two fillers that a level uses as map objects to place its bonus area (read by LevelLoad).
+    add("bonus_area_arrival", "filler; as a map object, the bonus area's arrival point (see Bonus areas)",
+        Shared("Sprites/Editor/bonus_arrival"));
+    add("bonus_area_return", "filler; as a map object, the point the bonus area returns to (see Bonus areas)",
+        Shared("Sprites/Editor/bonus_return"));
     return e;
   }();
   return entries;
 }
 
 bool Loaded(int world, int index) { return index < (world >= 3 ? 69 : 68); }
+
+// A filler that the game reads by its gid, so the editor shows what it marks.
+bool MarkerFiller(const std::string& key) { return key.rfind("bonus_area_", 0) == 0; }
 
 std::string EditorPicture(int world, int index) {
   char name[64];
@@ -198,8 +219,10 @@ void WriteCatalogue(Output& out) {
     std::vector<Image> pictures;
     for (const auto& e : entries) {
       Image pic;
-      if (!Loaded(world, e.index)) pic = out.Lookup("Sprites/Editor/empty");
+      if (MarkerFiller(e.key)) pic = out.Lookup(e.sprite(world));
+      else if (!Loaded(world, e.index)) pic = out.Lookup("Sprites/Editor/empty");
       else if (e.key == "goal_flag") pic = GoalPicture(out);
+      else if (e.key == "castle_gate") pic = CastlePicture(out);
       else pic = WithMark(out, out.Lookup(e.sprite(world)), static_cast<Mark>(e.mark));
       // Slope sprites hang their surface band into the tile below; Tiled shows just the tile.
       if (e.key.rfind("slope", 0) == 0) pic = pic.Crop(0, 0, 16, 16);
@@ -216,7 +239,7 @@ void WriteCatalogue(Output& out) {
       const bool loaded = Loaded(world, e.index);
       const Image& pic = pictures[static_cast<std::size_t>(e.index)];
       tsx << " <tile id=\"" << e.index << "\">\n  <properties>\n"
-          << "   <property name=\"kind\" value=\"" << (loaded ? e.key : "empty") << "\"/>\n"
+          << "   <property name=\"kind\" value=\"" << (loaded || MarkerFiller(e.key) ? e.key : "empty") << "\"/>\n"
           << "   <property name=\"template\" value=\""
           << (loaded ? "World" + std::to_string(world) + "/Map" + std::to_string(world) + "_" + std::to_string(e.index) : "")
           << "\"/>\n  </properties>\n"

@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
   artgen::WriteShared(out);
   artgen::WriteBackdrops(out);
   artgen::WriteUi(out);
+  artgen::WriteFrontend(out);
   artgen::WriteCatalogue(out);
   artgen::WriteIcons(out);
   artgen::WriteIndex(out);

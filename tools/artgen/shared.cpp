@@ -314,6 +314,12 @@ void WriteShared(Output& out) {
   out.Sprite("Sprites/Editor/passage_exit",
              Badge(Hex("#d07a2a"), {"..##..", ".####.", "######", "..##..", "..##..", "..##.."}),
              "editor icon: passage exit (back out of the bonus area)");
+  out.Sprite("Sprites/Editor/bonus_arrival",
+             Badge(Hex("#8a3ad0"), {"#....#", ".#..#.", "..##..", "######", "......", "######"}),
+             "editor icon: where the player arrives in the bonus area (map object)");
+  out.Sprite("Sprites/Editor/bonus_return",
+             Badge(Hex("#3aa08a"), {"######", "......", "######", "..##..", ".#..#.", "#....#"}),
+             "editor icon: where the bonus area brings the player back (map object)");
   out.Sprite("Sprites/Editor/boss_spawn",
              Badge(Hex("#c02a3a"), {"..######..", ".########.", "##..##..##", "##..##..##", "##########",
                                     ".###..###.", "..#.##.#..", "..######.."}, 32),

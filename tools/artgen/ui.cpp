@@ -8,6 +8,7 @@
 #include "tools/artgen/draw.h"
 #include "tools/artgen/font.h"
 #include "tools/artgen/sections.h"
+#include "tools/artgen/ui_parts.h"
 #include "tools/artgen/world.h"
 
 namespace artgen {
@@ -15,6 +16,8 @@ namespace artgen {
 namespace {
 
 const Rgba kInk = Hex("#20141e");
+
+}  // namespace
 
 Image Heart(bool full) {
   static const std::vector<std::string> shape = {
@@ -49,7 +52,7 @@ Image Clock() {
   return img;
 }
 
-Image StarIcon(bool full, int size = 16) {
+Image StarIcon(bool full, int size) {
   Image img(size, size);
   const float c = size / 2.0f, r = size * 0.46f;
   std::vector<std::pair<float, float>> pts;
@@ -65,6 +68,8 @@ Image StarIcon(bool full, int size = 16) {
   Outline(img, kInk);
   return img;
 }
+
+namespace {
 
 Image Lock() {
   Image img(16, 16);
@@ -114,13 +119,14 @@ const std::vector<std::string>& ButtonGlyph(int i) {
   return g[static_cast<std::size_t>(i)];
 }
 
-Image Button(int glyph, Rgba light, Rgba mid, Rgba dark, bool pressed) {
+}  // namespace
+
+Image RoundButton(const std::vector<std::string>& g, Rgba light, Rgba mid, Rgba dark, bool pressed) {
   Image img(32, 32);
   const int drop = pressed ? 2 : 0;
   FillEllipse(img, 16, 17.5f, 14.5f, 13.5f, dark);  // the button's side
   ShadedEllipse(img, 16, 15.0f + drop, 14.5f, 13.5f, Mix(light, ink::White(), 0.3f), pressed ? dark : light, mid);
   FillEllipse(img, 16, 15.5f + drop, 11.5f, 10.5f, pressed ? Mix(mid, dark, 0.4f) : mid);
-  const auto& g = ButtonGlyph(glyph);
   int gw = 0;
   for (const auto& r : g) gw = std::max(gw, static_cast<int>(r.size()));
   const int gx = 16 - gw / 2, gy = 16 - static_cast<int>(g.size()) / 2 + drop - 1;
@@ -128,6 +134,12 @@ Image Button(int glyph, Rgba light, Rgba mid, Rgba dark, bool pressed) {
   StampAscii(img, g, {{'#', ink::White()}}, gx, gy);
   Outline(img, kInk);
   return img;
+}
+
+namespace {
+
+Image Button(int glyph, Rgba light, Rgba mid, Rgba dark, bool pressed) {
+  return RoundButton(ButtonGlyph(glyph), light, mid, dark, pressed);
 }
 
 Image Panel(Rgba edge, Rgba face, Rgba faceDark, int size, int border) {
@@ -147,6 +159,19 @@ Image Panel(Rgba edge, Rgba face, Rgba faceDark, int size, int border) {
   for (int i = 1; i < border / 2; ++i) {
     img.Set(i, i, Mix(edge, ink::White(), 0.5f));
   }
+  return img;
+}
+
+// The keyboard and controller focus around a round 32 px button: a bright ring with an ink rim.
+Image FocusRing() {
+  Image img(40, 40);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const float dx = x - 19.5f, dy = y - 19.5f;
+      const float d = std::sqrt(dx * dx + dy * dy);
+      if (d >= 17 && d < 19) img.Set(x, y, Hex("#ffe066"));
+      else if ((d >= 16 && d < 17) || (d >= 19 && d < 20)) img.Set(x, y, kInk);
+    }
   return img;
 }
 
@@ -273,6 +298,7 @@ void WriteUi(Output& out) {
   out.Sheet("Sprites/UI/buttons", 32, 32, 0.5f, 0.5f, buttons, 12,
             "round buttons: 0 play, 1 pause, 2 back, 3 retry, 4 next, 5 sound on, 6 sound off, 7 shop, 8 rate, "
             "9 more games, 10 close, 11 home; cells 12-23 are the same pressed");
+  out.Sprite("Sprites/UI/focus", FocusRing(), "focus ring around a round button (keyboard and controller), 40x40");
   out.Sprite("Sprites/UI/panel", Panel(Hex("#c8844a"), Hex("#fff0d0"), Hex("#e8c898"), 48, 16),
              "dialog panel, nine-slice with 16 px borders");
   out.Sprite("Sprites/UI/panel_small", Panel(Hex("#3a90e0"), Hex("#e8f4ff"), Hex("#b8d8f4"), 24, 8),
@@ -285,6 +311,8 @@ void WriteUi(Output& out) {
             {{"left", Touch(0)}, {"right", Touch(1)}, {"jump", Touch(2)}, {"fire", Touch(3)}, {"down", Touch(4)}}, 5,
             "on-screen controls: 0 left, 1 right, 2 jump, 3 fire, 4 down");
   out.Sprite("Sprites/UI/logo", Logo(), "title");
+  // The window's icon: the bonus block the game is named for, at twice its size.
+  out.Sprite("Sprites/UI/icon", out.Lookup("Sprites/World1/blocks#2").Scaled(2), "window icon, 32x32");
 }
 
 }  // namespace artgen

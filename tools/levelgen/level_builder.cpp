@@ -11,7 +11,7 @@ namespace {
 constexpr int kMaxGap = 3;
 constexpr int kFinishWidth = 30;
 constexpr int kArenaWidth = 26;
-constexpr int kBonusWidth = 18;  // the area and its wall
+constexpr int kBonusWidth = 40;  // the area, its walls and the rock beyond
 
 }  // namespace
 
@@ -49,20 +49,27 @@ void LevelBuilder::Coins(int x0, int x1, int y) {
 }
 
 void LevelBuilder::BonusArea() {
-  // The floor is the bottom row so the arrival point (0, 0) stands on it.
-  for (int x = 0; x < 16; ++x) _grid.SetGround(x, -1);
-  _grid.SetGround(16, kTopY);
-  _grid.SetGround(17, kTopY);
-  for (int y = 1; y <= 3; ++y) Coins(2, 11, y);
-  for (int x = 4; x <= 9; ++x) _grid.Set(x, 5, x == 6 || x == 7 ? gid::kBrickCoins : gid::kBonusCoin);
+  // Right of the finish, walled off from it, with solid rock filling the view beyond, since the
+  // camera follows the player in the area. The two filler cells set where the passage arrives and
+  // where the way back drops the player (5 above the return point).
+  _gh = kTopY;
+  Flat(2);
+  const int room = _x;
+  _gh = -1;
+  Flat(16);
+  _gh = kTopY;
+  Flat(22);
+  for (int y = 1; y <= 3; ++y) Coins(room + 3, room + 11, y);
+  for (int x = room + 4; x <= room + 9; ++x)
+    _grid.Set(x, 5, x == room + 6 || x == room + 7 ? gid::kBrickCoins : gid::kBonusCoin);
+  _grid.Set(room + 1, 1, gid::kBonusArrival);
   // The way back out: a pipe with the exit marker on its mouth.
-  _grid.Set(13, 0, gid::kPipeLeft);
-  _grid.Set(14, 0, gid::kPipeRight);
-  _grid.Set(13, 1, gid::kPipeTopLeft);
-  _grid.Set(14, 1, gid::kPipeTopRight);
-  _grid.Set(13, 2, gid::kPassageExit);
-  _grid.Set(1, 4, gid::kDecoSign, 2);
-  _x = kBonusWidth;
+  _grid.Set(room + 13, 0, gid::kPipeLeft);
+  _grid.Set(room + 14, 0, gid::kPipeRight);
+  _grid.Set(room + 13, 1, gid::kPipeTopLeft);
+  _grid.Set(room + 14, 1, gid::kPipeTopRight);
+  _grid.Set(room + 13, 2, gid::kPassageExit);
+  _grid.Set(_returnX, _returnY, gid::kBonusReturn);
 }
 
 void LevelBuilder::Start() {
@@ -336,7 +343,6 @@ LevelGrid LevelBuilder::Build(LevelSummary& summary) {
   _summary.bonus = _plan.bonus;
   _summary.boss = _plan.boss;
   _summary.introduced = _plan.introduce;
-  if (_plan.bonus) BonusArea();
   const int begin = _x;
   Start();
 
@@ -360,6 +366,8 @@ LevelGrid LevelBuilder::Build(LevelSummary& summary) {
       _grid.Set(_x + 1, _gh + 2, gid::kPipeTopRight);
       _grid.Set(_x, _gh + 3, gid::kPassageEnter);
       Flat(5);
+      _returnX = _x - 2;
+      _returnY = _gh + 1;
       passage = true;
       continue;
     }
@@ -385,6 +393,7 @@ LevelGrid LevelBuilder::Build(LevelSummary& summary) {
   }
   if (_plan.boss) BossArena(); else Finish();
   Decorate();
+  if (_plan.bonus) BonusArea();
   if (_plan.boss) _summary.checkpoint = true;
 
   LevelGrid out = _grid.Cropped(_x);

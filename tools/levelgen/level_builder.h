@@ -29,7 +29,7 @@ class LevelBuilder {
   LevelGrid Build(LevelSummary& summary);
 
  private:
-  // The bonus area at the map's left end, behind a wall: where the scene's arrival point is.
+  // The bonus area, right of the finish behind a wall.
   void BonusArea();
   void Start();
   void Section(const std::string& mechanic, bool intro);
@@ -53,6 +53,7 @@ class LevelBuilder {
   LevelGrid _grid;
   int _x = 0, _gh = 0;
   bool _mushroomGiven = false;
+  int _returnX = 0, _returnY = 1;  // where the way back out of the bonus area leads
   std::vector<int> _signs;
   LevelSummary _summary;
 };

@@ -22,6 +22,8 @@ constexpr int kStart = 51, kCheckpoint = 52, kGoalFlag = 53, kCastle = 54, kPass
 constexpr int kWalker = 58, kSnail = 59, kFlyer = 60, kHopper = 61, kThrower = 62;
 constexpr int kDecoSmall = 63, kDecoTall = 64, kDecoFence = 65, kDecoSign = 66, kDecoSky = 67,
               kDecoMound = 68, kSpikeBall = 69;
+// Filler entries whose cells only mark points: the bonus area's arrival and the way back.
+constexpr int kBonusArrival = 71, kBonusReturn = 72;
 }  // namespace gid
 
 constexpr int kNoGround = -100;

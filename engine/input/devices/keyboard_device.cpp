@@ -5,12 +5,17 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/input/devices/window_shortcuts.h"
+
 namespace bb {
 
 KeyboardDevice::KeyboardDevice(KeyboardBindings bindings, InputSource source)
     : _bindings(std::move(bindings)), _source(source) {}
 
 void KeyboardDevice::Handle(const SDL_Event& e) {
+  // The Return of Alt+Return was never pressed as far as the game is concerned; its up is
+  // harmless (lifting a key that is not held changes nothing).
+  if (e.type == SDL_KEYDOWN && IsFullscreenShortcut(e)) return;
   switch (e.type) {
     case SDL_KEYDOWN:
       if (!e.key.repeat) Press(e.key.keysym.sym);

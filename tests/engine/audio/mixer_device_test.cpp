@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include "engine/audio/mixer_device.h"
+#include "engine/audio/audio_mix.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "tests/support/runtime_fixture.h"
@@ -93,6 +94,26 @@ TEST_F(MixerDeviceTest, MuteKeepsEverythingRunningSilently) {
   EXPECT_EQ(Volumes(), (std::vector<int>{32, 0}));
   effects->SetMute(false);
   EXPECT_EQ(Volumes(), (std::vector<int>{32, 64}));
+}
+
+TEST_F(MixerDeviceTest, ThePlayersVolumesScaleMusicAndEffectsApart) {
+  AudioSource* music = Make("Music");
+  music->music = true;
+  AudioSource* effects = Make("Effects");
+  music->Play();
+  effects->PlayOneShot(_long, 0.5f);
+  AudioMix::SetMusicVolume(0.5f);
+  AudioMix::SetEffectsVolume(0.25f);
+  _device->EndFrame();  // what plays already follows by the end of the frame
+  EXPECT_EQ(Volumes(), (std::vector<int>{64, 16}));
+  effects->PlayOneShot(_long, 1);  // and what starts later plays at the scaled volume at once
+  EXPECT_EQ(Volumes(), (std::vector<int>{64, 16, 32}));
+  AudioMix::SetMusicVolume(0);
+  AudioMix::SetEffectsVolume(2);  // kept within 0..1
+  _device->EndFrame();
+  EXPECT_EQ(Volumes(), (std::vector<int>{0, 64, 128}));
+  AudioMix::SetMusicVolume(1);
+  AudioMix::SetEffectsVolume(1);
 }
 
 TEST_F(MixerDeviceTest, TheChannelPoolGrowsAndADestroyedSourceFallsSilent) {

@@ -5,6 +5,9 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -118,6 +121,67 @@ TEST_F(InputRecorderTest, SavedFileLoadsBack) {
   EXPECT_TRUE(Input::GetButtonDown("Down"));
   EXPECT_EQ(Input::GetAxis("Vertical"), -1.0f);
   std::filesystem::remove(path);
+}
+
+TEST_F(InputRecorderTest, WritesADurationOnlyWhenItChanges) {
+  InputRecorder recorder;
+  const double durations[] = {1.0 / 60, 1.0 / 60, 0.1 + 0.2, 0.1 + 0.2, 1.0 / 60, 0.05};
+  for (int f = 0; f < static_cast<int>(std::size(durations)); ++f) recorder.RecordDuration(f, durations[f]);
+  recorder.RecordFocus(6, false);
+  EXPECT_EQ(recorder.text(),
+            "# Brickbound input recording: <frame> <name> <value>\n"
+            "2 dt 0.30000000000000004\n"
+            "4 dt 0.016666666666666666\n"
+            "5 dt 0.05\n"
+            "6 focus 0\n");
+  std::string error;
+  auto script = InputScript::Parse(recorder.text(), "recording.txt", &error);
+  ASSERT_TRUE(script) << error;
+  for (int f = 0; f < static_cast<int>(std::size(durations)); ++f)
+    EXPECT_EQ(script->FrameDuration(f), durations[f]) << "frame " << f << " reads back bit for bit";
+  EXPECT_EQ(script->FocusChange(6), std::optional<bool>(false));
+}
+
+// Opened on a file, the recording is on disk while the run goes: what a crash leaves is readable.
+TEST_F(InputRecorderTest, AnOpenedRecordingIsWrittenAsTheRunGoes) {
+  std::string path = (std::filesystem::temp_directory_path() /
+                      ("bb_input_" + std::to_string(::getpid()) + "_stream.txt"))
+                         .string();
+  auto onDisk = [&] {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  std::string error;
+  {
+    InputRecorder recorder({{"version", "9.9"}, {"level", "1"}});
+    ASSERT_TRUE(recorder.Open(path, &error)) << error;
+    EXPECT_EQ(onDisk(), "# Brickbound input recording: <frame> <name> <value>\n# version 9.9\n# level 1\n");
+    InputSnapshot s;
+    s.axes[0] = 1.0f;
+    recorder.Record(0, s);
+    recorder.FlushIfDue(100.0, 1);
+    recorder.RecordDuration(1, 0.04);
+    recorder.FlushIfDue(100.5, 2);  // not a second yet
+    EXPECT_EQ(onDisk().find("dt"), std::string::npos);
+    recorder.FlushIfDue(101.0, 2);
+    auto script = InputScript::Parse(onDisk(), path, &error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->HeaderValue("frames"), "2");
+    EXPECT_EQ(script->FrameDuration(1), 0.04);
+    EXPECT_TRUE(recorder.Finish(3, &error)) << error;
+  }
+  auto script = InputScript::Load(path, &error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_EQ(script->HeaderValue("frames"), "3");
+  EXPECT_EQ(script->HeaderValue("version"), "9.9");
+  std::filesystem::remove(path);
+}
+
+TEST_F(InputRecorderTest, OpeningInAMissingFolderIsAnError) {
+  InputRecorder recorder;
+  std::string error;
+  EXPECT_FALSE(recorder.Open("/nonexistent-folder/rec.txt", &error));
+  EXPECT_EQ(error.rfind("/nonexistent-folder/rec.txt: cannot write input recording", 0), 0u) << error;
 }
 
 TEST_F(InputRecorderTest, SaveIntoAMissingFolderIsAnError) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <optional>
 #include <string>
 
 #include "engine/platform/log.h"
@@ -71,8 +72,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "moves.txt:1: value \"2\" for button \"Jump\" is not 0 (up) or 1 (down)"},
         BadLine{"0 Jump 1.0", "moves.txt:1: value \"1.0\" for button \"Jump\""},
         BadLine{"0 Fire -1", "moves.txt:1: value \"-1\" for button \"Fire\""},
+        BadLine{"0 Click", "moves.txt:1: Click needs the object name of a button"},
+        BadLine{"x Click Resume", "moves.txt:1: frame \"x\" is not a non-negative integer"},
+        BadLine{"4 Click Resume\n2 Jump 1", "moves.txt:2: frame 2 comes after frame 4"},
         BadLine{"5 Jump 1\r\n3 Jump 0\r\n",
-                "moves.txt:2: frame 3 comes after frame 5; lines must be in frame order"}));
+                "moves.txt:2: frame 3 comes after frame 5; lines must be in frame order"},
+        BadLine{"5 dt 0.02\n3 Jump 0\n", "moves.txt:2: frame 3 comes after frame 5"},
+        BadLine{"0 dt fast", "moves.txt:1: value \"fast\" for dt is not a number of seconds from 0 to 3600"},
+        BadLine{"0 dt -0.01", "moves.txt:1: value \"-0.01\" for dt is not"},
+        BadLine{"0 dt 1e9", "moves.txt:1: value \"1e9\" for dt is not"},
+        BadLine{"0 dt inf", "moves.txt:1: value \"inf\" for dt is not"},
+        BadLine{"0 focus yes", "moves.txt:1: value \"yes\" for focus is not 0 (lost) or 1 (regained)"},
+        BadLine{"0 Dt 0.02", "moves.txt:1: unknown input name \"Dt\""}));
 
 TEST_F(InputScriptTest, AcceptsCommentsBlanksTabsAndWindowsLineEnds) {
   std::string error;
@@ -164,6 +175,81 @@ TEST_F(InputScriptTest, ScriptIsItsOwnSource) {
   EXPECT_TRUE(Input::GetButton("Run"));  // the script's release leaves the keyboard's hold alone
 }
 
+TEST_F(InputScriptTest, DurationLinesHoldUntilTheNextOne) {
+  InputScript script = MustParse(
+      "0 Horizontal 1\n"
+      "3 dt 0.025\n"
+      "3 Jump 1\n"
+      "5 dt 0.016666666666666666\n"
+      "9 dt 0.25\n");
+  EXPECT_TRUE(script.hasDurations());
+  EXPECT_EQ(script.lastFrame(), 9);
+  const double expected[] = {1.0 / 60, 1.0 / 60, 1.0 / 60, 0.025, 0.025, 1.0 / 60, 1.0 / 60, 1.0 / 60, 1.0 / 60, 0.25, 0.25};
+  for (int f = 0; f < static_cast<int>(std::size(expected)); ++f) EXPECT_EQ(script.FrameDuration(f), expected[f]) << f;
+}
+
+TEST_F(InputScriptTest, AScriptWithoutDurationLinesKeepsSixtiethsOfASecond) {
+  InputScript script = MustParse("0 Horizontal 1\n40 Jump 1\n");
+  EXPECT_FALSE(script.hasDurations());
+  EXPECT_EQ(script.FrameDuration(0), 1.0 / 60.0);
+  EXPECT_EQ(script.FrameDuration(1000), 1.0 / 60.0);
+}
+
+TEST_F(InputScriptTest, FocusLinesAreReadByFrame) {
+  InputScript script = MustParse("10 focus 0\n25 focus 1\n");
+  EXPECT_EQ(script.FocusChange(10), std::optional<bool>(false));
+  EXPECT_EQ(script.FocusChange(25), std::optional<bool>(true));
+  EXPECT_EQ(script.FocusChange(11), std::nullopt);
+  EXPECT_TRUE(script.finished()) << "focus lines are not input changes";
+}
+
+TEST_F(InputScriptTest, ARecordingCarriesItsRunsIdentity) {
+  InputScript script = MustParse(
+      "# Brickbound input recording: <frame> <name> <value>\n"
+      "# version 0.1.0\n"
+      "# level 3\n"
+      "# seed 9\n"
+      "0 Horizontal 1\n"
+      "# frames 60\n"
+      "# a note from whoever sent it\n"
+      "# frames 120\n");
+  EXPECT_TRUE(script.isRecording());
+  EXPECT_EQ(script.HeaderValue("version"), "0.1.0");
+  EXPECT_EQ(script.HeaderValue("level"), "3");
+  EXPECT_EQ(script.HeaderValue("seed"), "9");
+  EXPECT_EQ(script.HeaderValue("frames"), "120") << "the last count wins";
+  EXPECT_EQ(script.HeaderValue("scene"), "");
+
+  InputScript plain = MustParse("# level 3 is hard\n0 Jump 1\n");
+  EXPECT_FALSE(plain.isRecording());
+  EXPECT_EQ(plain.HeaderValue("level"), "") << "only a recording's comments are read";
+}
+
+// A crash can stop a write anywhere in a line; the recorder ends every line it writes, so a line
+// without its end is the cut one, whatever it happens to read like.
+TEST_F(InputScriptTest, ARecordingCutMidLineReplaysUpToItsLastWholeLine) {
+  const std::string whole =
+      "# Brickbound input recording: <frame> <name> <value>\n"
+      "0 Horizontal 1\n"
+      "12 Jump 1\n"
+      "14 Horizontal -0.75\n";
+  for (std::size_t cut : {std::size_t{1}, std::size_t{3}, std::size_t{8}, std::size_t{18}}) {
+    SCOPED_TRACE("cut " + std::to_string(cut));
+    std::string text = whole.substr(0, whole.size() - cut);
+    Log::BeginCapture();
+    InputScript script = MustParse(text);
+    EXPECT_TRUE(Log::Captured("the recording ends in a cut-off line"));
+    Log::EndCapture();
+    EXPECT_EQ(script.lastFrame(), 12);
+    Input::Reset();
+    for (int f = 0; f <= 14; ++f) {
+      script.Apply(f);
+      Input::BeginFrame();
+    }
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 1.0f) << "the cut -0.75 (or -0.7, or -0.) is not applied";
+  }
+}
+
 std::string TempPath(const std::string& name) {
   return (std::filesystem::temp_directory_path() /
           ("bb_input_" + std::to_string(::getpid()) + "_" + name))
@@ -184,6 +270,23 @@ TEST_F(InputScriptTest, LoadReadsAFileAndNamesItInErrors) {
   Input::BeginFrame();
   EXPECT_TRUE(Input::GetButtonDown("Jump"));
   std::filesystem::remove(path);
+}
+
+TEST_F(InputScriptTest, ClickLinesNameAButtonToTheEndOfTheLine) {
+  InputScript script = MustParse("3 Click PlayButton\n3 Jump 1\n5 Click Level  Button 12 \n");
+  std::vector<std::string> clicks;
+  script.Apply(2, &clicks);
+  EXPECT_TRUE(clicks.empty());
+  script.Apply(3, &clicks);
+  EXPECT_EQ(clicks, std::vector<std::string>{"PlayButton"});
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::GetButtonDown("Jump"));
+  clicks.clear();
+  script.Apply(9, &clicks);
+  EXPECT_EQ(clicks, std::vector<std::string>{"Level  Button 12"});
+  EXPECT_TRUE(script.finished());
+  std::string error;
+  EXPECT_FALSE(InputScript::Parse("0 Click", "moves.txt", &error));
 }
 
 TEST_F(InputScriptTest, LoadOfAMissingFileIsAnError) {

@@ -99,6 +99,19 @@ struct ClampCase {
   float in;
   float out;
 };
+void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.in << " reads " << c.out; }
+
+// Test names from a float: "0_25", "Minus3_5", "Infinity", "NaN".
+std::string FloatName(float v) {
+  if (std::isnan(v)) return "NaN";
+  if (std::isinf(v)) return v > 0 ? "Infinity" : "MinusInfinity";
+  std::string s = std::to_string(v);
+  s.erase(s.find_last_not_of('0') + 1);
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  for (char& ch : s)
+    if (ch == '.') ch = '_';
+  return s[0] == '-' ? "Minus" + s.substr(1) : s;
+}
 
 class InputClampTest : public InputTest, public ::testing::WithParamInterface<ClampCase> {};
 
@@ -112,13 +125,17 @@ INSTANTIATE_TEST_SUITE_P(Values, InputClampTest,
                          ::testing::Values(ClampCase{0.25f, 0.25f}, ClampCase{-1.0f, -1.0f},
                                            ClampCase{2.0f, 1.0f}, ClampCase{-3.5f, -1.0f},
                                            ClampCase{std::numeric_limits<float>::infinity(), 1.0f},
-                                           ClampCase{std::nanf(""), 0.0f}));
+                                           ClampCase{std::nanf(""), 0.0f}),
+                         [](const ::testing::TestParamInfo<ClampCase>& info) { return FloatName(info.param.in); });
 
 struct AxisMix {
   float keyboard;
   float pad;
   float combined;
 };
+void PrintTo(const AxisMix& c, std::ostream* os) {
+  *os << "keyboard " << c.keyboard << ", pad " << c.pad << ": " << c.combined;
+}
 
 class InputAxisMixTest : public InputTest, public ::testing::WithParamInterface<AxisMix> {};
 
@@ -135,7 +152,10 @@ INSTANTIATE_TEST_SUITE_P(Mixes, InputAxisMixTest,
                          ::testing::Values(AxisMix{0.0f, 0.3f, 0.3f}, AxisMix{-1.0f, 0.3f, -1.0f},
                                            AxisMix{0.2f, -0.6f, -0.6f},
                                            AxisMix{0.5f, -0.5f, 0.5f},  // a tie keeps the earlier
-                                           AxisMix{0.0f, 0.0f, 0.0f}));
+                                           AxisMix{0.0f, 0.0f, 0.0f}),
+                         [](const ::testing::TestParamInfo<AxisMix>& info) {
+                           return "Keyboard" + FloatName(info.param.keyboard) + "Pad" + FloatName(info.param.pad);
+                         });
 
 TEST_F(InputTest, ButtonIsHeldWhileAnySourceHoldsIt) {
   InputSource keyboard = Input::AddSource("keyboard");

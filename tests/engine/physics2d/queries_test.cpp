@@ -41,6 +41,7 @@ struct RayCase {
   Vector2 point, normal;
   float hitDistance;
 };
+void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
 
 class RaycastCases : public QueryTest, public ::testing::WithParamInterface<RayCase> {};
 
@@ -126,6 +127,7 @@ struct OverlapCase {
   uint32_t mask;
   const char* expected;
 };
+void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.name; }
 
 class OverlapCases : public QueryTest, public ::testing::WithParamInterface<OverlapCase> {};
 

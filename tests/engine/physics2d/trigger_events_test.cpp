@@ -57,6 +57,9 @@ struct GapCase {
   float walkerX;
   bool overlaps;
 };
+void PrintTo(const GapCase& c, std::ostream* os) {
+  *os << "walker at " << c.walkerX << (c.overlaps ? " overlaps" : " apart");
+}
 
 class TouchTolerance : public TriggerTest, public ::testing::WithParamInterface<GapCase> {};
 

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/focus_navigation.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/support/runtime_fixture.h"
@@ -145,6 +146,55 @@ TEST_F(ButtonTest, ButtonsThatAreOffInactiveOrCoveredDoNotClick) {
   EXPECT_EQ(under, 2);
 }
 
+TEST_F(ButtonTest, AScriptedClickPressesTheActiveButtonOfThatName) {
+  int hidden = 0, shown = 0;
+  Button* first = MakeButton("Play", {10, 10, 32, 16}, &hidden);
+  first->gameObject->SetActive(false);
+  MakeButton("Play", {60, 10, 32, 16}, &shown);
+  Button* off = MakeButton("Shop", {100, 10, 32, 16}, nullptr);
+  off->interactable = false;
+  Log::BeginCapture();
+  EXPECT_TRUE(EventSystem::ClickByName("Play"));
+  EXPECT_FALSE(EventSystem::ClickByName("Shop"));
+  EXPECT_FALSE(EventSystem::ClickByName("Nowhere"));
+  EXPECT_EQ(hidden, 0);
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(Log::Captured("Click Nowhere: no active, interactable button of that name"));
+  Log::EndCapture();
+}
+
+TEST_F(ButtonTest, ArrowsMoveTheFocusBetweenReachableButtonsOnly) {
+  Button* left = MakeButton("Left", {40, 80, 32, 16}, nullptr);
+  Button* right = MakeButton("Right", {120, 80, 32, 16}, nullptr);
+  Button* below = MakeButton("Below", {40, 30, 32, 16}, nullptr);
+  auto press = [](const char* axis, float v) {
+    Input::SetAxis(axis, v);
+    Input::BeginFrame();
+    EventSystem::Get().BeginFrame();
+    Input::SetAxis(axis, 0);
+    Input::BeginFrame();
+    EventSystem::Get().BeginFrame();
+  };
+  press("Horizontal", 1);  // nothing focused: the arrows are the game's (walking), not the menu's
+  EXPECT_EQ(EventSystem::Get().currentSelected(), nullptr);
+  EXPECT_EQ(FocusNavigation::FirstReachable(), left) << "highest, then leftmost";
+  left->Select();
+  press("Horizontal", 1);
+  EXPECT_TRUE(right->isSelected());
+  press("Horizontal", 1);  // nothing further right
+  EXPECT_TRUE(right->isSelected());
+  press("Vertical", -1);
+  EXPECT_TRUE(below->isSelected());
+  // A panel over the top row hides its buttons from the focus as it does from the pointer.
+  GameObject* panel = GameObject::Create("Panel", _canvas->transform);
+  auto* rt = panel->AddComponent<RectTransform>();
+  rt->anchorMin = {0, 0.4f}, rt->anchorMax = {1, 1}, rt->sizeDelta = {0, 0};
+  panel->AddComponent<Image>();
+  EXPECT_FALSE(FocusNavigation::Reachable(left));
+  press("Vertical", 1);
+  EXPECT_TRUE(below->isSelected());
+}
+
 TEST_F(ButtonTest, PressingTintsTheTargetGraphicAndLettingGoRestoresIt) {
   int clicks = 0;
   Button* b = MakeButton("Play", {100, 30, 64, 16}, &clicks);
@@ -272,6 +322,69 @@ TEST_F(ButtonTest, AnUnknownComponentInACallIsALoadError) {
   } catch (const LoadError& e) {
     EXPECT_NE(std::string(e.what()).find("no component type 'Nobody'"), std::string::npos) << e.what();
   }
+}
+
+
+// ---- focus with the arrows and the D-pad --------------------------------------------------------
+
+class ButtonFocusTest : public ButtonTest {
+ protected:
+  // One frame with the axes held as given.
+  static void Axes(float x, float y) {
+    Input::SetAxis("Horizontal", x);
+    Input::SetAxis("Vertical", y);
+    Input::BeginFrame();
+    EventSystem::Get().BeginFrame();
+  }
+  // Pushes a direction and lets go, as one tap of an arrow key.
+  static void Tap(float x, float y) {
+    Axes(x, y);
+    Axes(0, 0);
+  }
+  static std::string Focused() {
+    Button* b = EventSystem::Get().currentSelected();
+    return b ? b->gameObject->name : "none";
+  }
+};
+
+TEST_F(ButtonFocusTest, HoldingAnArrowStepsOnceAndSubmitPressesTheFocusedButton) {
+  int right = 0;
+  Button* left = MakeButton("Left", {40, 100, 32, 32}, nullptr);
+  MakeButton("Right", {100, 100, 32, 32}, &right);
+  MakeButton("Further", {160, 100, 32, 32}, nullptr);
+  left->Select();
+  for (int i = 0; i < 5; ++i) Axes(1, 0);
+  EXPECT_EQ(Focused(), "Right");
+  Input::SetButton("Submit", true);
+  Axes(0, 0);
+  Input::SetButton("Submit", false);
+  EXPECT_EQ(right, 1);
+}
+
+TEST_F(ButtonFocusTest, InactiveAndNonInteractableButtonsAreSkipped) {
+  Button* from = MakeButton("From", {40, 100, 32, 32}, nullptr);
+  MakeButton("Off", {100, 100, 32, 32}, nullptr)->interactable = false;
+  MakeButton("Hidden", {130, 100, 32, 32}, nullptr)->gameObject->SetActive(false);
+  MakeButton("On", {160, 100, 32, 32}, nullptr);
+  from->Select();
+  Tap(1, 0);
+  EXPECT_EQ(Focused(), "On");
+}
+
+TEST_F(ButtonFocusTest, PressByNameClicksOnlyAnActiveInteractableButton) {
+  int clicks = 0;
+  Button* b = MakeButton("Resume", {40, 100, 32, 32}, &clicks);
+  EXPECT_TRUE(EventSystem::PressByName("Resume"));
+  EXPECT_EQ(clicks, 1);
+  Log::BeginCapture();
+  b->interactable = false;
+  EXPECT_FALSE(EventSystem::PressByName("Resume"));
+  b->interactable = true;
+  b->gameObject->SetActive(false);
+  EXPECT_FALSE(EventSystem::PressByName("Resume"));
+  EXPECT_FALSE(EventSystem::PressByName("Nothing here"));
+  EXPECT_EQ(Log::EndCapture().size(), 3u) << "each refused click is a warning";
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

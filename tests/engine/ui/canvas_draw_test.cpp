@@ -105,6 +105,42 @@ TEST_F(CanvasDrawTest, TextDrawsTheFontsPixelsInItsColour) {
   EXPECT_EQ(At(11, 21), kBlack);
 }
 
+TEST_F(CanvasDrawTest, ASlicedImageKeepsItsCornersAtTheirOwnSize) {
+  // The quad's 8 x 8 quarters as the corners of a 64 x 64 frame; with borders of 8 nothing of the
+  // picture is left for the edges and the middle, so they stay empty.
+  Image* img = Box("Frame", {0, 0, 64, 64})->AddComponent<Image>();
+  img->sprite = Resources::Load<Sprite>("Sprites/Test/quad");
+  img->sliceBorder = 8;
+  RenderSystem::Get().Draw();
+  EXPECT_EQ(At(0, 63), kRed);
+  EXPECT_EQ(At(7, 56), kRed);
+  EXPECT_EQ(At(56, 56), kGreen);
+  EXPECT_EQ(At(7, 7), kBlue);
+  EXPECT_EQ(At(63, 0), kWhite);
+  EXPECT_EQ(At(8, 8), kBlack);
+  EXPECT_EQ(At(32, 60), kBlack);
+  img->sliceBorder = 4;
+  RenderSystem::Get().Draw();
+  EXPECT_EQ(At(3, 60), kRed) << "corner";
+  EXPECT_EQ(At(20, 62), kRed) << "top edge, stretched from the red half";
+  EXPECT_EQ(At(44, 62), kGreen) << "top edge, the green half";
+  EXPECT_EQ(At(20, 20), kBlue) << "middle";
+}
+
+TEST_F(CanvasDrawTest, OutlinedTextHasARimOfOneFontPixel) {
+  Text* t = Box("Label", {10, 10, 100, 20})->AddComponent<Text>();
+  t->text = "1";
+  t->alignment = TextAnchor::LowerLeft;
+  t->color = Color::green();
+  t->outline = true;
+  t->outlineColor = Color::red();
+  RenderSystem::Get().Draw();
+  EXPECT_EQ(At(11, 15), kGreen) << "the glyph stays on top";
+  EXPECT_EQ(At(10, 15), kRed) << "left of the glyph's top";
+  EXPECT_EQ(At(11, 16), kRed) << "above it";
+  EXPECT_EQ(At(14, 15), kBlack) << "two pixels away: no rim";
+}
+
 TEST_F(CanvasDrawTest, HigherCanvasesDrawLater) {
   Image* low = Box("Low", {0, 0, 10, 10})->AddComponent<Image>();
   low->color = Color::red();

@@ -120,6 +120,21 @@ TEST_F(CameraControllerTest, WalkingPastTheCentreAgainResumesWithTheKeptVelocity
   EXPECT_GT(CameraAt().x, restStep.x);
 }
 
+TEST_F(CameraControllerTest, TheViewStopsAtTheMapsRightEdge) {
+  // A 40-tile map: its last cell covers x 38.5 to 39.5, and the 20-unit view may show no more.
+  Build({0, 0, 0});
+  Runtime::Get().FlushStarts();
+  controller->rightEdge = 39.5f;
+  player->transform->SetPosition(Vector3(60, 0, 0));
+  Step(200);
+  EXPECT_FLOAT_EQ(CameraAt().x + controller->CameraBounds().extents.x, 39.5f);
+  EXPECT_EQ(controller->currentVelocity(), Vector3::zero());
+  // A camera that already stands past the edge (a jump to a checkpoint) is never pulled back.
+  controller->JumpCamera(Vector3(35, 4, -10));
+  Step(5);
+  EXPECT_FLOAT_EQ(CameraAt().x, 35);
+}
+
 TEST_F(CameraControllerTest, JumpingAndFallingNeverMoveTheCameraVertically) {
   Build({0, 0, 0});
   Frames(1);

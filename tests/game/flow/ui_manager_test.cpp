@@ -88,7 +88,8 @@ TEST_F(UIManagerTest, StartSetsTimerCoinsAndFireButton) {
     ui->timeMax = 300;
     root->SetActive(true);
     Frames(1);
-    EXPECT_EQ(ui->currentTimer, c.timer);
+    // The countdown starts with the first frame.
+    EXPECT_FLOAT_EQ(ui->currentTimer, c.timer - Time::deltaTime);
     EXPECT_EQ(ui->coinValueText->text, "41");
     EXPECT_EQ(ui->fireButton->color, ui->normalColor);
     Runtime::Get().Reset();

@@ -93,7 +93,8 @@ TEST_F(ShippedContentTest, EveryCatalogueEntryIsATemplateOfItsKind) {
       ASSERT_NE(r->sprite, nullptr);
       EXPECT_GT(r->sprite->worldSize().x, 0);
       EXPECT_EQ(r->enabled(), e->visible);
-      Collider2D* c = t->GetComponent<Collider2D>();
+      // A passage marker's trigger sits on a child, centred between the two tiles of a pipe.
+      Collider2D* c = t->GetComponentInChildren<Collider2D>(true);
       if (e->collider == Expect::NoCollider) {
         EXPECT_EQ(c, nullptr);
       } else if (k >= kBumpedFirst && k <= kBumpedLast) {

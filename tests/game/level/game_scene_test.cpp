@@ -24,6 +24,7 @@
 #include "game/level/level_load.h"
 #include "game/level/level_loader.h"
 #include "game/level/open_game.h"
+#include "engine/core/time.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace bb::test {
@@ -79,7 +80,7 @@ TEST_F(GameSceneTest, StartUpOrder) {
   EXPECT_EQ(UI()->lifeText->text, "x4");
   EXPECT_EQ(GameManager::_gotCoin, 37);
   EXPECT_EQ(UI()->coinValueText->text, "37");
-  EXPECT_EQ(UI()->currentTimer, UI()->timeMax);
+  EXPECT_FLOAT_EQ(UI()->currentTimer, UI()->timeMax - Time::deltaTime);  // counting from the first frame
   EXPECT_TRUE(CameraController::Instance()->FollowsPlayer());
   BackgroundManager* bg = GameManager::_background.get();
   EXPECT_EQ(bg->layerBg->sprite->path, "Sprites/Backgrounds/jungle");
@@ -151,7 +152,10 @@ TEST_F(GameSceneTest, UnreadableLevelOffersTheWayHome) {
   ASSERT_NE(home, nullptr);
   home->Press();
   EXPECT_TRUE(SceneManager::hasPendingLoad());
-  EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 106);
+  // Home's Play must not lead back here: the stored level is one whose file is there.
+  EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 1);
+  Frames(1);
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "Home");
 }
 
 TEST_F(GameSceneTest, ReloadingKeepsTheFirstAudioManager) {

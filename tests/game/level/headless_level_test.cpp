@@ -71,7 +71,8 @@ TEST(HeadlessLevel, ListObjectsPrintsEveryCopyInCreationOrder) {
         << line;
     int g = std::stoi(gid);
     EXPECT_TRUE(g >= 1 && g <= 72) << line;
-    EXPECT_EQ(path, "World1/Map1_" + std::to_string(g - 1)) << line;
+    // Level 1's bonus-area markers are filler entries.
+    EXPECT_EQ(path, g <= 68 ? "World1/Map1_" + std::to_string(g - 1) : "emptyTile") << line;
     EXPECT_FALSE(name.empty());
   }
   auto state = nlohmann::json::parse(run.lastLine());

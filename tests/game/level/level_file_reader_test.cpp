@@ -112,6 +112,47 @@ TEST(LevelFileReader, ElementsInDocumentOrderAndOtherLayersIgnored) {
   EXPECT_EQ(r.cells, expected);
 }
 
+TEST(LevelFileReader, AnUnknownLayerIsSkippedWithALineNamingIt) {
+  Recorder r = Read(
+      "<map width=\"2\" height=\"2\">\n"
+      " <layer name=\"Decor\">\n  <data>\n3,3\n</data>\n </layer>\n"
+      " <layer name=\"Tile Layer 1\">\n  <data>\n1,0\n</data>\n </layer>\n"
+      "</map>");
+  EXPECT_EQ(r.NonZero(), (std::vector<Cell>{{0, 0, 1, "", 9}}));
+  ASSERT_EQ(r.problems.size(), 1u);
+  EXPECT_EQ(r.problems[0], "2: layer \"Decor\" skipped: only \"Tile Layer 1\" and \"Tile Layer 2\" are read");
+}
+
+TEST(LevelFileReader, ObjectsOutsideTheMapAreNamedAndPlacedAnyway) {
+  struct Case {
+    const char* name;
+    int x, y;
+    bool outside;
+  };
+  // A 10 x 5 map: cells span x 0..9 and y -1..3; an object may stand one above the top row.
+  const Case cases[] = {
+      {"Inside", 3, 2, false},    {"BottomLeftCell", 0, -1, false}, {"AboveTheTopRow", 9, 4, false},
+      {"PastTheRight", 10, 0, true}, {"BelowTheBottom", 0, -2, true}, {"EditorPixels", 48, 160, true},
+      {"LeftOfTheMap", -1, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Recorder r = Read("<map width=\"10\" height=\"5\">\n<objectgroup>\n<object gid=\"9\" x=\"" +
+                      std::to_string(c.x) + "\" y=\"" + std::to_string(c.y) + "\"/>\n</objectgroup></map>");
+    EXPECT_EQ(r.cells.size(), 1u);
+    if (!c.outside) {
+      EXPECT_TRUE(r.problems.empty());
+      continue;
+    }
+    ASSERT_EQ(r.problems.size(), 1u);
+    EXPECT_EQ(r.problems[0].rfind("3: object at (" + std::to_string(c.x) + ", " + std::to_string(c.y) +
+                                      ") lies outside the 10 x 5 map",
+                                  0),
+              0u)
+        << r.problems[0];
+  }
+}
+
 TEST(LevelFileReader, ReadLayerConsumesItsContent) {
   // An object inside a read layer is part of its markup, not a map object; inside an ignored
   // layer it is still visited.

@@ -113,7 +113,16 @@ TEST_F(LevelLoaderTest, BuildsInDocumentOrderWithNamesAndPositions) {
       {12, 1, -1, "W1_11(Clone)"},
   };
   EXPECT_EQ(Children(loader), expected);
-  EXPECT_FALSE(Log::Captured("LevelLoader"));
+  // The objects beyond the 4 x 3 map and the third layer are all a designer is told about.
+  std::vector<std::string> lines;
+  for (const std::string& line : Log::EndCapture())
+    if (line.find("LevelLoader") != std::string::npos) lines.push_back(line);
+  Log::BeginCapture();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_NE(lines[0].find("Level1.tmx:13: object at (7, 5) lies outside the 4 x 3 map"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("Level1.tmx:14: object at (8, 5)"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[2].find("Level1.tmx:16: object at (9, 9)"), std::string::npos) << lines[2];
+  EXPECT_NE(lines[3].find("Level1.tmx:25: layer \"Tile Layer 3\" skipped"), std::string::npos) << lines[3];
 }
 
 TEST_F(LevelLoaderTest, ReplayedLevelUsesTheFileNumberForFileAndCatalogue) {
@@ -271,7 +280,7 @@ TEST_F(LevelLoaderTest, FileLocationIsAnAbsoluteFileUrl) {
   EXPECT_EQ(LevelLoader::GetFilePath("Level5.tmx"), "file:///srv/100%25/content/StreamingAssets/Level5.tmx");
 }
 
-TEST_F(LevelLoaderTest, PreferencesAreOnlyRead) {
+TEST_F(LevelLoaderTest, OnlyAnUnreadableLevelChangesThePreferences) {
   TempDir dir;
   std::string file = dir.File("prefs.json");
   PlayerPrefs::Open(file);
@@ -284,13 +293,22 @@ TEST_F(LevelLoaderTest, PreferencesAreOnlyRead) {
     ss << in.rdbuf();
     return ss.str();
   };
-  for (int level : {1, 2, 3, 9}) {
-    std::string before = (PlayerPrefs::SetInt("CurrentLevel", level), slurp());
-    LevelLoader* loader = MakeLoader(level);
+  // Levels 3 (not well-formed) and 9 (no file) cannot be read: they must not stay the level Play
+  // resumes, which falls back to the highest lower level with a file; nothing else changes.
+  struct Case {
+    int level, resumes;
+  };
+  for (Case c : {Case{1, 1}, Case{2, 2}, Case{3, 2}, Case{9, 4}}) {
+    SCOPED_TRACE(c.level);
+    PlayerPrefs::SetInt("CurrentLevel", c.level);
+    PlayerPrefs::SetInt("CurrentLevel", c.resumes);
+    std::string expected = slurp();
+    PlayerPrefs::SetInt("CurrentLevel", c.level);
+    LevelLoader* loader = MakeLoader(c.level);
     Wake(loader);
     Built(loader);
     Frames(90);
-    EXPECT_EQ(slurp(), before) << "level " << level;
+    EXPECT_EQ(slurp(), expected);
     Runtime::Get().Reset();
   }
   PlayerPrefs::Close();

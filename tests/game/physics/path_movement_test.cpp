@@ -31,6 +31,7 @@ struct OrderCase {
   int points;
   std::vector<int> order;
 };
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 
 class PointOrder : public Route, public ::testing::WithParamInterface<OrderCase> {};
 

@@ -28,6 +28,7 @@ struct RouteCase {
   const char* name;
   Vector3 to;
 };
+void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.name; }
 
 class Carried : public Riding, public ::testing::WithParamInterface<RouteCase> {};
 

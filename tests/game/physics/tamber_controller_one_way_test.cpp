@@ -45,6 +45,7 @@ struct DropCase {
   float feet;    // where the falling body starts
   float landed;  // where its feet come to rest
 };
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
 
 class FallingOntoAPlank : public OneWay, public ::testing::WithParamInterface<DropCase> {};
 

@@ -42,25 +42,26 @@ TEST(TamberControllerState, ResetClearsTheStepsFindingsButKeepsTheGround) {
   EXPECT_TRUE(s.HasCollisions());
 }
 
-std::string SideName(const ::testing::TestParamInfo<bool TamberControllerState::*>& info) {
-  static const char* const names[] = {"Right", "Left", "Above", "Below"};
-  return names[info.index];
-}
+struct SideCase {
+  const char* name;
+  bool TamberControllerState::*side;
+};
+void PrintTo(const SideCase& c, std::ostream* os) { *os << c.name; }
 
-class HasCollisionsEach : public ::testing::TestWithParam<bool TamberControllerState::*> {};
+class HasCollisionsEach : public ::testing::TestWithParam<SideCase> {};
 
 TEST_P(HasCollisionsEach, AnyOneSideIsEnough) {
   TamberControllerState s;
-  s.*GetParam() = true;
+  s.*GetParam().side = true;
   EXPECT_TRUE(s.HasCollisions());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, HasCollisionsEach,
-                         ::testing::Values(&TamberControllerState::IsCollidingRight,
-                                           &TamberControllerState::IsCollidingLeft,
-                                           &TamberControllerState::IsCollidingAbove,
-                                           &TamberControllerState::IsCollidingBelow),
-                         SideName);
+                         ::testing::Values(SideCase{"Right", &TamberControllerState::IsCollidingRight},
+                                           SideCase{"Left", &TamberControllerState::IsCollidingLeft},
+                                           SideCase{"Above", &TamberControllerState::IsCollidingAbove},
+                                           SideCase{"Below", &TamberControllerState::IsCollidingBelow}),
+                         [](const ::testing::TestParamInfo<SideCase>& info) { return std::string(info.param.name); });
 
 TEST(TamberControllerState, TextForm) {
   TamberControllerState s;

@@ -27,6 +27,7 @@ struct WallCase {
   const char* name;
   float direction;  // +1 walks right, -1 left
 };
+void PrintTo(const WallCase& c, std::ostream* os) { *os << c.name; }
 
 class WallStop : public Sides, public ::testing::WithParamInterface<WallCase> {};
 

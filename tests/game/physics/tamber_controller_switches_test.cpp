@@ -43,6 +43,7 @@ struct PartialCase {
   bool oneWay;  // else the moving platforms
   std::vector<std::string> left;
 };
+void PrintTo(const PartialCase& c, std::ostream* os) { *os << c.name; }
 
 class PartialSwitch : public Switches, public ::testing::WithParamInterface<PartialCase> {};
 

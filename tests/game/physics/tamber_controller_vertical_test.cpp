@@ -123,6 +123,7 @@ struct FanHeightCase {
   float groundTop;  // the body stands on it with its first ray over the void
   bool groundedAtOnce;
 };
+void PrintTo(const FanHeightCase& c, std::ostream* os) { *os << c.name; }
 
 class FanHeight : public Vertical, public ::testing::WithParamInterface<FanHeightCase> {};
 

@@ -129,6 +129,7 @@ struct AirJumpCase {
   int airJumps;       // air presses that take off, out of four
   int jumpsLeftAfter;
 };
+void PrintTo(const AirJumpCase& c, std::ostream* os) { *os << c.name; }
 
 class AirJumps : public CharacterJump, public ::testing::WithParamInterface<AirJumpCase> {};
 

@@ -28,6 +28,7 @@ struct DeadZoneCase {
   bool moves;
   bool facesRight;
 };
+void PrintTo(const DeadZoneCase& c, std::ostream* os) { *os << c.name; }
 
 class PlayerDeadZone : public CharacterMovement, public ::testing::WithParamInterface<DeadZoneCase> {};
 
@@ -83,6 +84,7 @@ struct FrictionCase {
   float friction;
   float firstSpeed;
 };
+void PrintTo(const FrictionCase& c, std::ostream* os) { *os << c.name; }
 
 class SurfaceFriction : public PlayerWorld, public ::testing::WithParamInterface<FrictionCase> {};
 
@@ -113,6 +115,7 @@ struct CrouchCase {
   float axis;
   bool crouches;
 };
+void PrintTo(const CrouchCase& c, std::ostream* os) { *os << c.name; }
 
 class PlayerCrouchThreshold : public CharacterMovement, public ::testing::WithParamInterface<CrouchCase> {};
 

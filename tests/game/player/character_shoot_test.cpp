@@ -72,6 +72,7 @@ struct ShotCase {
   float expectedSign;
   bool addsShooterSpeed;
 };
+void PrintTo(const ShotCase& c, std::ostream* os) { *os << c.name; }
 
 class ShotSpeed : public Shooting, public ::testing::WithParamInterface<ShotCase> {};
 

@@ -93,6 +93,7 @@ struct LookCase {
   std::vector<std::pair<std::string, bool>> bools;
   const char* state;
 };
+void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
 
 class PlayerLooks : public PlayerContent, public ::testing::WithParamInterface<LookCase> {};
 

@@ -54,6 +54,10 @@ struct SpaceCase {
   Space space;
   Vector3 forward;  // where the child's local forward axis points in the world after the turn
 };
+void PrintTo(const SpaceCase& c, std::ostream* os) {
+  *os << (c.space == Space::Self ? "Self" : "World") << ", forward (" << c.forward.x << ", " << c.forward.y << ", "
+      << c.forward.z << ")";
+}
 
 class AutoRotateSpace : public SmallComponentsTest, public ::testing::WithParamInterface<SpaceCase> {};
 

@@ -35,6 +35,7 @@ struct KindCase {
   Kind kind;
   bool found;
 };
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
 
 std::string CaseName(const ::testing::TestParamInfo<KindCase>& info) {
   static const char* const kinds[] = {"Float", "Int", "Bool", "Trigger"};

@@ -63,6 +63,9 @@ struct BlinkCase {
   float speed, duration;
   int phases;
 };
+void PrintTo(const BlinkCase& c, std::ostream* os) {
+  *os << "speed " << c.speed << " s for " << c.duration << " s: " << c.phases << " phases";
+}
 
 class FlickerCases : public ZebImageTest, public ::testing::WithParamInterface<BlinkCase> {};
 

@@ -91,6 +91,39 @@ TEST_F(DeviceTest, EscapeIsBothPauseAndCancel) {
   EXPECT_FALSE(Input::GetButton(InputButton::Submit));
 }
 
+// Alt+Return toggles fullscreen; the Return in it must not also choose a button or start a level.
+TEST_F(DeviceTest, FullscreenShortcutIsNoSubmit) {
+  struct Case {
+    const char* name;
+    SDL_Keycode key;
+    Uint16 mod;
+    bool submits;
+  };
+  const Case cases[] = {
+      {"Return", SDLK_RETURN, KMOD_NONE, true},
+      {"LeftAltReturn", SDLK_RETURN, KMOD_LALT, false},
+      {"RightAltReturn", SDLK_RETURN, KMOD_RALT, false},
+      {"AltKeypadEnter", SDLK_KP_ENTER, KMOD_LALT, false},
+      {"ShiftReturn", SDLK_RETURN, KMOD_LSHIFT, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KeyboardBindings bindings = Bindings::Defaults().keyboard;
+    bindings.buttons[static_cast<size_t>(InputButton::Submit)].push_back(SDLK_KP_ENTER);
+    KeyboardDevice keyboard(bindings);
+    SDL_Event down = KeyEvent(c.key, true);
+    down.key.keysym.mod = c.mod;
+    keyboard.Handle(down);
+    Input::BeginFrame();
+    EXPECT_EQ(Input::GetButtonDown(InputButton::Submit), c.submits);
+    SDL_Event up = KeyEvent(c.key, false);
+    up.key.keysym.mod = c.mod;
+    keyboard.Handle(up);
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::GetButton(InputButton::Submit));
+  }
+}
+
 TEST_F(DeviceTest, KeyboardReleaseLeavesOtherSourcesHolding) {
   KeyboardDevice keyboard(Bindings::Defaults().keyboard);
   InputSource other = Input::AddSource("keyboard-test-other");

@@ -1,0 +1,31 @@
+#pragma once
+// The platform's social-game service as the game sees it: sign-in of the local user, scores on
+// leaderboards, achievement progress, and the service's own leaderboard screen. Callbacks come on
+// the main thread. The game ships a local stand-in (local_social_service.h).
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace bb {
+
+class SocialService {
+ public:
+  using Done = std::function<void(bool success)>;
+
+  virtual ~SocialService() = default;
+
+  virtual bool authenticated() const = 0;
+  virtual void Authenticate(Done done) = 0;
+  // Fails (done(false)) while nobody is signed in.
+  virtual void ReportScore(const std::string& boardId, int64_t score, Done done) = 0;
+  virtual void ReportProgress(const std::string& achievementId, double percent, Done done) = 0;
+  virtual void ShowLeaderboard() = 0;
+  // The service's own screen (the leaderboard) covers the game until the player closes it.
+  virtual bool presenting() const = 0;
+
+  // The service the game talks to; null until the boot installs one.
+  static SocialService* Current();
+  static void SetCurrent(SocialService* service);
+};
+
+}  // namespace bb

@@ -9,7 +9,7 @@ namespace {
 // The player (game/player/README.md) jumps 4.5 tiles and about 6 tiles far at a walk; gaps stay
 // at 3 and steps at 2 so every jump here is made with room to spare.
 constexpr int kMaxGap = 3;
-constexpr int kFinishWidth = 30;
+constexpr int kFinishWidth = 28;
 constexpr int kArenaWidth = 26;
 constexpr int kBonusWidth = 40;  // the area, its walls and the rock beyond
 
@@ -294,7 +294,10 @@ void LevelBuilder::Finish() {
   _grid.Set(_x, 1, gid::kGoalFlag);
   Flat(6);
   _grid.Set(_x, 1, gid::kCastle);
-  Flat(11);
+  Flat(7);
+  // A wall right of the castle: the way on is through the gate.
+  _gh = kTopY;
+  Flat(2);
 }
 
 void LevelBuilder::BossArena() {

@@ -104,18 +104,20 @@ SDL_Surface* Half(SDL_Surface* s) {
 
 int main(int argc, char** argv) {
   std::string content = "content", outDir;
-  int onlyWorld = 0;
+  int onlyWorld = 0, onlyLevel = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--help" || a == "-h") {
       std::puts(
-          "usage: levelshots [CONTENT_DIR] [--out DIR] [--only-world W]\n"
+          "usage: levelshots [CONTENT_DIR] [--out DIR] [--only-world W | --level N]\n"
           "  Draws each Level<N>.tmx of CONTENT_DIR/StreamingAssets whole, offscreen with the game's\n"
           "  renderer, and writes World<W>.png (its levels one under another, in file order) to DIR\n"
-          "  (default CONTENT_DIR/LevelPictures).");
+          "  (default CONTENT_DIR/LevelPictures). --level N writes only Level<N>.png, full size.");
       return 0;
     } else if (a == "--out" && i + 1 < argc) {
       outDir = argv[++i];
+    } else if (a == "--level" && i + 1 < argc) {
+      onlyLevel = std::atoi(argv[++i]);
     } else if (a == "--only-world" && i + 1 < argc) {
       onlyWorld = std::atoi(argv[++i]);
     } else if (a[0] != '-') {
@@ -135,6 +137,7 @@ int main(int argc, char** argv) {
     std::vector<SDL_Surface*> strips;
     for (int file = 1; file <= 55; ++file) {
       if (bb::CatalogueWorld(file) != world) continue;
+      if (onlyLevel && file != onlyLevel) continue;
       if (!std::filesystem::exists(content + "/StreamingAssets/" + bb::LevelFileName(file))) continue;
       std::filesystem::remove(prefs);
       TheShot() = Shot();
@@ -150,6 +153,12 @@ int main(int argc, char** argv) {
       strips.push_back(TheShot().strip);
     }
     if (strips.empty()) continue;
+    if (onlyLevel) {
+      const std::string path = outDir + "/Level" + std::to_string(onlyLevel) + ".png";
+      if (IMG_SavePNG(strips[0], path.c_str()) != 0) ++failures;
+      SDL_FreeSurface(strips[0]);
+      continue;
+    }
     constexpr int kSpace = 8;
     int w = 0, h = 0;
     for (SDL_Surface* s : strips) w = std::max(w, s->w), h += s->h + kSpace;

@@ -170,8 +170,10 @@ void LevelBuilder::Section(const std::string& m, bool intro) {
   } else if (m == "vmoving") {
     // A lift up a wall too high to jump.
     if (_gh > 1) StepTo(1);
-    _grid.Set(_x, _gh + 1, gid::kMovingV);
-    Flat(3);
+    if (_gh < 0) StepTo(0);
+    // Flush with the ground, so walking on is enough; it rides up while stood on.
+    _grid.Set(_x, _gh, gid::kMovingV);
+    for (int i = 0; i < 3; ++i) _grid.SetGround(_x++, _gh - 1);
     const int low = _gh;
     _gh = low + 6;
     Flat(4);

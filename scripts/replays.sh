@@ -6,7 +6,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
 jobs=${2:-4}
-range=${3:-1-55}
+range=${3:-1-100}
 first=${range%-*}
 last=${range#*-}
 log=$(mktemp)

@@ -30,7 +30,7 @@ WorkerSettings& Settings() {
 namespace {
 
 constexpr int kFramesAfterClear = 300;
-constexpr float kFellOut = -12.0f;  // below every level's floor: the fall is a death
+constexpr float kFellOut = -2.0f;  // below the bottom row of every level: nothing is left to land on
 constexpr float kInsideTheGate = 1e6f;  // how far a player that has gone into the castle gate counts
 
 class Worker : public bb::EngineSystem {

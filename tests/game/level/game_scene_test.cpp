@@ -152,8 +152,8 @@ TEST_F(GameSceneTest, UnreadableLevelOffersTheWayHome) {
   ASSERT_NE(home, nullptr);
   home->Press();
   EXPECT_TRUE(SceneManager::hasPendingLoad());
-  // Home's Play must not lead back here: the stored level is one whose file is there.
-  EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 1);
+  // Home's Play must not lead back here: the stored level is the nearest one below whose file is there.
+  EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 105);
   Frames(1);
   EXPECT_EQ(SceneManager::GetActiveScene().name, "Home");
 }

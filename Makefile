@@ -34,9 +34,9 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_counters_tabular=true || exit 1; done
 
-# After a change meant to alter play: store the replays' new state hashes (says which changed).
-rehash: build
-	scripts/rehash-replays.sh $(BUILD)
+# What a frame costs in a window without a GPU, per renderer (Xvfb, 20 s of Level 1).
+bench-play: build
+	@scripts/bench_play.sh $(BUILD)/app/brickbound
 
 # After a change to the levels or to play: new replays for the levels whose stored one no longer
 # clears (says which it had to find), then their hashes.
@@ -50,6 +50,10 @@ levels: build
 	$(BUILD)/tools/levelcheck --all content
 	$(BUILD)/tools/levelshots content
 
+# After a change meant to alter play: store the replays' new state hashes (says which changed).
+rehash: build
+	scripts/rehash-replays.sh $(BUILD)
+
 # Installs the built game under PREFIX (bin/, share/brickbound/, desktop entry, icons, man page).
 PREFIX ?= /usr/local
 install: build
@@ -60,10 +64,6 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?=
 fuzz: deps
 	scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_TARGETS)
-
-# What a frame costs in a window without a GPU, per renderer (Xvfb, 20 s of Level 1).
-bench-play: build
-	@scripts/bench_play.sh $(BUILD)/app/brickbound
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

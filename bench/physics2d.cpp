@@ -1,5 +1,6 @@
 // Physics costs that grow with a level: rays among many static tiles, the trigger pass of many
-// moving bodies, and re-reading moved bodies before a query.
+// moving bodies, re-reading moved bodies before a query, and the per-step sync of a level in which
+// a few things move (it follows the transforms' change log, so it grows with the movers only).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "engine/core/time.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/physics2d/physics2d.h"
+#include "engine/physics2d/physics_world.h"
 #include "engine/physics2d/rigidbody2d.h"
 
 namespace bb {
@@ -184,6 +186,57 @@ BENCHMARK(BM_ResyncKinematicBodies)
     ->Args({1000, 0})
     ->Args({30, 0})
     ->Unit(benchmark::kMicrosecond);
+
+// One fixed step of a 20,000-tile level in which `movers` platforms (a collider on an object with a
+// behaviour) are moved by code before every step. With 0 movers: what a level standing still pays
+// each step. `rebuilt` counts the colliders the world re-read per step.
+void BM_StepSyncMovers(benchmark::State& state) {
+  Clear();
+  const int count = int(state.range(0));
+  float width = BuildTiles(20000);
+  std::vector<Transform*> movers;
+  for (int i = 0; i < count; ++i) {
+    GameObject* go = GameObject::Create("Platform");
+    go->layer = kTileLayer;
+    go->transform->SetPosition({width * (float(i) + 0.5f) / float(count), float(i % kRows * 3) + 1.5f, 0});
+    go->AddComponent<BoxCollider2D>()->size = {3, 0.5f};
+    go->AddComponent<LevelRoot>();
+    movers.push_back(go->transform);
+  }
+  Runtime::Get().RunFixedStep();
+  const uint64_t before = physics::PhysicsWorld::Get().rebuildCount();
+  float dx = 0.05f;
+  int n = 0;
+  for (auto _ : state) {
+    if (++n % 40 == 0) dx = -dx;
+    for (Transform* t : movers) t->Translate({dx, 0, 0});
+    Runtime::Get().RunFixedStep();
+  }
+  state.counters["rebuilt"] =
+      double(physics::PhysicsWorld::Get().rebuildCount() - before) / double(std::max<int64_t>(1, state.iterations()));
+  state.counters["movers"] = count;
+  Clear();
+}
+BENCHMARK(BM_StepSyncMovers)->ArgName("movers")->Arg(0)->Arg(10)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// The other way to learn what moved: a change counter on each transform, compared by the world for
+// every collider every step. A scan of the 20,000 tiles when nothing moved, for comparison with
+// BM_StepSyncMovers/movers:0, which reads the change log instead.
+void BM_StampScanInstead(benchmark::State& state) {
+  Clear();
+  BuildTiles(20000);
+  std::vector<std::pair<const Transform*, uint64_t>> seen;
+  for (auto& go : Runtime::Get().objects())
+    if (go->GetComponent<BoxCollider2D>()) seen.push_back({go->transform, go->transform->changeStamp()});
+  for (auto _ : state) {
+    size_t changed = 0;
+    for (auto& [t, stamp] : seen) changed += t->changeStamp() != stamp;
+    benchmark::DoNotOptimize(changed);
+  }
+  state.counters["colliders"] = double(seen.size());
+  Clear();
+}
+BENCHMARK(BM_StampScanInstead)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bb

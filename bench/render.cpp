@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <random>
+#include <vector>
 
 #include "engine/backends/video_output.h"
 #include "engine/core/game_object.h"
@@ -12,6 +14,7 @@
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sprite_grid.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -107,6 +110,55 @@ void BM_CullOnly(benchmark::State& state) {
   RenderSystem::Get().SetOutput(nullptr);
 }
 BENCHMARK(BM_CullOnly)->Arg(1000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// The culling alone, without drawing: a grid of its own over a 20,000-tile level in which `movers`
+// renderers spread over the whole level walk every frame (and one in 16 jumps somewhere else), then
+// one query under the view. The cost follows the movers, not the tiles (`measured` per frame).
+void BM_CullMovers(benchmark::State& state) {
+  Application::SetDataPath(BB_FIXTURES_DIR "/render/content");
+  Resources::UnloadAll();
+  Runtime::Get().Reset();
+  Sprite* brick = Resources::Load<Sprite>("Sprites/Test/brick");
+  SpriteGrid grid;
+  constexpr int kTiles = 20000;
+  const float width = float(kTiles / kRows);
+  auto make = [&](Vector3 at) {
+    GameObject* go = GameObject::Create("Tile");
+    go->transform->SetPosition(at);
+    auto* r = go->AddComponent<SpriteRenderer>();
+    r->sprite = brick;
+    r->SetEnabled(false);  // out of the render system's grid: a transform belongs to one grid
+    grid.Add(r);
+    return go->transform;
+  };
+  for (int i = 0; i < kTiles; ++i) make({float(i / kRows) + 0.5f, float(i % kRows) - 8.5f, 0});
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<float> x(0, width), y(-8, 10);
+  std::vector<Transform*> movers;
+  for (int i = 0; i < int(state.range(0)); ++i) movers.push_back(make({x(rng), y(rng), 0}));
+  const Bounds view{{25, 0, 0}, {10, 5.625f, 0}};
+  std::vector<SpriteRenderer*> out;
+  int considered = 0;
+  grid.Query(view, out, considered);
+  const uint64_t before = grid.measureCount();
+  int frame = 0;
+  for (auto _ : state) {
+    ++frame;
+    for (size_t i = 0; i < movers.size(); ++i) {
+      if ((i + size_t(frame)) % 16 == 0) movers[i]->SetPosition({x(rng), y(rng), 0});
+      else movers[i]->Translate({0.05f, 0, 0});
+    }
+    out.clear();
+    grid.Query(view, out, considered);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["measured"] = double(grid.measureCount() - before) / double(std::max<int64_t>(1, state.iterations()));
+  state.counters["considered"] = considered;
+  state.counters["movers"] = double(state.range(0));
+  Runtime::Get().Reset();
+  Resources::UnloadAll();
+}
+BENCHMARK(BM_CullMovers)->ArgName("movers")->Arg(0)->Arg(10)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bb

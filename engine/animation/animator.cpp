@@ -119,7 +119,7 @@ void Animator::Step(float deltaSeconds) {
     chosen = true;
   }
   if (chosen)
-    if (auto* r = gameObject->GetComponent<SpriteRenderer>()) r->sprite = _currentSprite;
+    if (auto* r = gameObject->GetComponent<SpriteRenderer>()) r->SetSprite(_currentSprite);
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/game_object.h"
 
@@ -63,6 +64,136 @@ Affine Affine::TRS(Vector3 p, Vector3 e, Vector3 s) {
   return r;
 }
 
+// ---- change stamps and the change log ------------------------------------------------------------
+
+namespace detail {
+
+void TransformChangeLog::Sealed() {
+  if (sealedAt != end()) {
+    ++seal;
+    sealedAt = end();
+  }
+  // Entries every reader has passed go; the storage stays for the next frame.
+  uint64_t oldest = end();
+  for (const TransformChangeReader* r : readers) oldest = std::min(oldest, r->_cursor);
+  if (oldest == end()) {
+    entries.clear();
+    base = oldest;
+  } else if (oldest - base >= 4096 && oldest - base >= entries.size() / 2) {
+    entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(oldest - base));
+    base = oldest;
+  }
+}
+
+// A reader that never reads (nothing drawn, time stopped) must not make the log grow without
+// bound: one more than half the log behind starts over from a full re-read, and what every other
+// reader has passed goes.
+void TransformChangeLog::Trim() {
+  uint64_t oldest = end();
+  for (TransformChangeReader* r : readers) {
+    if (end() - r->_cursor > TransformChangeReader::kMaxLogged / 2) {
+      r->_overflowed = true;
+      r->_cursor = end();
+    }
+    oldest = std::min(oldest, r->_cursor);
+  }
+  entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(oldest - base));
+  base = oldest;
+  ++seal;
+  sealedAt = end();
+}
+
+}  // namespace detail
+
+namespace {
+
+bool SameBits(Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
+TransformChangeReader::TransformChangeReader() : _cursor(detail::g_transformChanges.end()) {
+  detail::g_transformChanges.readers.push_back(this);
+}
+
+TransformChangeReader::~TransformChangeReader() {
+  auto& readers = detail::g_transformChanges.readers;
+  readers.erase(std::remove(readers.begin(), readers.end(), this), readers.end());
+}
+
+Transform::~Transform() {
+  if (_logIndex == ~uint64_t{0}) return;  // never logged (templates, which may outlive the log)
+  auto& log = detail::g_transformChanges;
+  if (_logIndex >= log.base && _logIndex < log.end()) {
+    Transform*& entry = log.entries[static_cast<size_t>(_logIndex - log.base)];
+    if (entry == this) entry = nullptr;
+  }
+}
+
+uint64_t Transform::changeStamp() const {
+  uint64_t s = _stamp;
+  for (const Transform* p = _parent; p; p = p->_parent) s = std::max(s, p->_stamp);
+  return s;
+}
+
+uint64_t Transform::hierarchyStamp() const {
+  uint64_t s = _parentStamp;
+  for (const Transform* p = _parent; p; p = p->_parent) s = std::max(s, p->_parentStamp);
+  return s;
+}
+
+void Transform::Changed(bool reparented) {
+  auto& log = detail::g_transformChanges;
+  _stamp = ++log.clock;
+  if (reparented) _parentStamp = _stamp;
+  // Descendants need no stamp of their own: theirs is the highest along their chain.
+  if (_logSeal != log.seal && gameObject && gameObject->_inScene) LogSubtree();
+}
+
+// Logs this transform and every descendant not yet logged since the last read. A transform logged
+// since then has its whole subtree logged too (reparenting logs the moved subtree), so the walk
+// stops there. Templates and detached copies are not logged: whatever they carry is read in full
+// when it enters the scene.
+void Transform::LogSubtree() {
+  auto& log = detail::g_transformChanges;
+  static std::vector<Transform*> stack;  // no recursion: trees may be deep
+  stack.clear();
+  stack.push_back(this);
+  while (!stack.empty()) {
+    Transform* t = stack.back();
+    stack.pop_back();
+    if (t->_logSeal == log.seal || !t->gameObject || !t->gameObject->_inScene) continue;
+    if (log.entries.size() >= TransformChangeReader::kMaxLogged) log.Trim();
+    if (t->_logIndex >= log.base && t->_logIndex < log.end()) {
+      Transform*& old = log.entries[static_cast<size_t>(t->_logIndex - log.base)];
+      if (old == t) old = nullptr;
+    }
+    t->_logSeal = log.seal;
+    t->_logIndex = log.end();
+    log.entries.push_back(t);
+    for (Transform* c : t->_children) stack.push_back(c);
+  }
+}
+
+void Transform::SetLocalPosition(Vector3 p) {
+  if (SameBits(p, _localPosition)) return;
+  _localPosition = p;
+  Changed();
+}
+
+void Transform::SetLocalEulerAngles(Vector3 e) {
+  if (SameBits(e, _localEuler)) return;
+  _localEuler = e;
+  Changed();
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+  if (SameBits(s, _localScale)) return;
+  _localScale = s;
+  Changed();
+}
+
+// ---- poses --------------------------------------------------------------------------------------
+
 Affine Transform::localToWorldMatrix() const {
   Affine local = Affine::TRS(_localPosition, _localEuler, _localScale);
   return _parent ? _parent->localToWorldMatrix() * local : local;
@@ -73,9 +204,7 @@ Vector3 Transform::position() const {
   return _parent->localToWorldMatrix().Point(_localPosition);
 }
 
-void Transform::SetPosition(Vector3 p) {
-  _localPosition = _parent ? _parent->worldToLocalMatrix().Point(p) : p;
-}
+void Transform::SetPosition(Vector3 p) { SetLocalPosition(_parent ? _parent->worldToLocalMatrix().Point(p) : p); }
 
 Vector3 Transform::eulerAngles() const {
   Vector3 e = _localEuler;
@@ -87,7 +216,7 @@ Vector3 Transform::eulerAngles() const {
 void Transform::SetEulerAngles(Vector3 worldEuler) {
   Vector3 parentEuler;
   for (Transform* p = _parent; p; p = p->_parent) parentEuler += p->_localEuler;
-  _localEuler = worldEuler - parentEuler;
+  SetLocalEulerAngles(worldEuler - parentEuler);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -129,8 +258,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SetEulerAngles(worldEuler);
     Vector3 ps = _parent ? _parent->lossyScale() : Vector3{1, 1, 1};
     auto div = [](float a, float b) { return b != 0 ? a / b : a; };
-    _localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
   }
+  Changed(true);
 }
 
 Transform* Transform::GetChild(int index) const {

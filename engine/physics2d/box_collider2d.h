@@ -7,6 +7,10 @@ class BoxCollider2D : public Collider2D {
  public:
   Vector2 size{1, 1};
   ShapeDesc2D shape() const override;
+  void SetSize(Vector2 value) {
+    size = value;
+    ShapeChanged();
+  }
 };
 
 }  // namespace bb

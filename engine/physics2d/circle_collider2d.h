@@ -8,6 +8,10 @@ class CircleCollider2D : public Collider2D {
  public:
   float radius = 0.5f;
   ShapeDesc2D shape() const override;
+  void SetRadius(float value) {
+    radius = value;
+    ShapeChanged();
+  }
 };
 
 }  // namespace bb

@@ -42,6 +42,15 @@ bool Collider2D::OverlapPoint(Vector2 point) const {
   return false;
 }
 
+void Collider2D::ShapeChanged() {
+  if (_slot >= 0) physics::PhysicsWorld::Get().Reshaped(this);
+}
+
+void Collider2D::SetOffset(Vector2 value) {
+  offset = value;
+  ShapeChanged();
+}
+
 void Collider2D::OnEnable() { physics::PhysicsWorld::Get().AddCollider(this); }
 void Collider2D::OnDisable() { physics::PhysicsWorld::Get().RemoveCollider(this); }
 

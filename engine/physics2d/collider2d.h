@@ -29,6 +29,12 @@ class Collider2D : public Component {
 
   virtual ShapeDesc2D shape() const = 0;
 
+  // The physics world reads the shape fields when the collider is enabled and whenever its
+  // transform changes; code that changes them in place on an enabled collider says so here (the
+  // setters do), and the next query sees the new shape.
+  void ShapeChanged();
+  void SetOffset(Vector2 value);
+
   // World-space box around the shape at the transform as it is now.
   Bounds bounds() const;
   // The nearest enabled body on this object or above it; null for a static collider.

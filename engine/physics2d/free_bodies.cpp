@@ -120,7 +120,7 @@ void FreeBodies::Step(float dt) {
   EnsureWorld();
 
   std::unordered_map<const Rigidbody2D*, std::vector<int>> attached;
-  for (int slot : _world.tracked()) {
+  for (int slot : _world.bodyColliders()) {
     const ColliderRecord& rec = _world.records()[static_cast<size_t>(slot)];
     if (rec.body && rec.body->bodyType == RigidbodyType2D::Dynamic) attached[rec.body].push_back(slot);
   }

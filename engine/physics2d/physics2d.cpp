@@ -63,8 +63,6 @@ bool Physics2D::GetIgnoreLayerCollision(int a, int b) {
   return (IgnoreMatrix()[size_t(a)] >> b) & 1u;
 }
 
-void Physics2D::SyncTransform(Transform* root) { physics::PhysicsWorld::Get().SyncSubtree(root); }
-void Physics2D::SyncTransforms() { physics::PhysicsWorld::Get().SyncAll(); }
 
 void Physics2D::Install() {
   physics::PhysicsWorld::Get();

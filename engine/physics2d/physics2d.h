@@ -1,14 +1,13 @@
 #pragma once
 // Scene queries and the global settings of the 2D physics world.
 //
-// Queries test every enabled collider on the mask's layers, triggers included. Colliders follow
-// their transforms: those on (or under) a Rigidbody2D, and any collider seen moving in the last
-// second, are re-read before every query; colliders on objects that carry behaviours (or under
-// such an object) are re-read every fixed step; a newly enabled collider is placed at the next
-// query or step, wherever its object has been put by then. A plain collider with no behaviour or
-// body above it (a tile) is taken to stay put: code that moves one anyway calls SyncTransform.
-// A query re-reads only the colliders of its own mask's layers (it sees no others); a moving collider
-// put on another layer by code is re-read for queries of its new layer from the next fixed step.
+// Queries test every enabled collider on the mask's layers, triggers included, on the layer its
+// object has at the time of the query.
+// Colliders always follow their transforms: before every query and every fixed step the world
+// re-reads exactly the colliders whose transforms (or any of their ancestors) changed since it
+// last read them, whatever moved them, and places the newly enabled ones where they are now.
+// A collider's shape fields are read then too; code that reshapes an enabled collider in place
+// without moving it uses the setters (or ShapeChanged) so that the next query sees the new shape.
 #include <string>
 #include <vector>
 
@@ -47,10 +46,9 @@ class Physics2D {
   static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
   static bool GetIgnoreLayerCollision(int layer1, int layer2);
 
-  // Re-reads the transforms of the colliders on this object and below it, now.
-  static void SyncTransform(Transform* root);
-  // Re-reads every collider's transform (after moving many plain colliders by code).
-  static void SyncTransforms();
+  // Kept for older callers; they cost nothing: colliders follow their transforms by themselves.
+  static void SyncTransform(Transform*) {}
+  static void SyncTransforms() {}
 
   // Hooks the physics world into the frame (it also does so by itself when the first collider or
   // body appears) and applies the "physics" section of the project settings:

@@ -15,54 +15,11 @@
 namespace bb::physics {
 namespace {
 
-ChainEntry::Pose PoseOf(const Transform* t) { return {t->localPosition(), t->localEulerAngles(), t->localScale()}; }
-
-void Capture(std::vector<ChainEntry>& chain, const Transform* t) {
-  chain.clear();
-  for (; t; t = t->parent()) chain.push_back({t, PoseOf(t)});
-}
-
-enum class Change { None, Moved, Reparented };
-
-// Poses are compared bit for bit: cheaper than float compares, and a NaN stays "unchanged" instead
-// of rebuilding the collider on every query.
-Change Compare(const std::vector<ChainEntry>& chain, const Transform* t) {
-  size_t i = 0;
-  Change change = Change::None;
-  for (; t; t = t->parent(), ++i) {
-    if (i >= chain.size() || chain[i].transform != t) return Change::Reparented;
-    ChainEntry::Pose now = PoseOf(t);
-    if (std::memcmp(&now, &chain[i].pose, sizeof now) != 0) change = Change::Moved;
-  }
-  return i != chain.size() ? Change::Reparented : change;
-}
-
-bool ChainChanged(const std::vector<ChainEntry>& chain, const Transform* t) {
-  return Compare(chain, t) != Change::None;
-}
-
-bool HasBehaviour(const GameObject* go) {
-  for (auto& c : go->components())
-    if (!c->_destroyed && dynamic_cast<const Behaviour*>(c.get())) return true;
-  return false;
-}
-
 Rigidbody2D* RegisteredBody(const GameObject* go) {
   for (auto& c : go->components())
     if (!c->_destroyed)
       if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb && rb->_slot >= 0) return rb;
   return nullptr;
-}
-
-bool SameShape(const ColliderRecord& rec, const ShapeDesc2D& d) {
-  const ShapeDesc2D& b = rec.builtShape;
-  if (b.kind != d.kind || !(b.offset == d.offset)) return false;
-  switch (d.kind) {
-    case ShapeDesc2D::Kind::Box: return b.size == d.size;
-    case ShapeDesc2D::Kind::Circle: return b.radius == d.radius;
-    case ShapeDesc2D::Kind::Polygon: return d.points && *d.points == rec.builtPoints;
-  }
-  return false;
 }
 
 }  // namespace
@@ -108,6 +65,7 @@ void PhysicsWorld::RemoveCollider(Collider2D* c) {
   if (slot < 0) return;
   std::vector<TriggerPair> ended = TakePairsOf(slot);
   Declassify(slot);
+  Unhook(slot);
   _free->RemoveCollider(slot);
   ColliderRecord& rec = _records[static_cast<size_t>(slot)];
   DropPieces(rec);
@@ -117,6 +75,14 @@ void PhysicsWorld::RemoveCollider(Collider2D* c) {
   if (colliderCount() == 0) _hasExtent = false;
   // Sent once the world no longer knows the collider, so handlers may change anything.
   DeliverExits(c, ended);
+}
+
+void PhysicsWorld::Reshaped(Collider2D* c) {
+  if (c->_slot < 0) return;
+  ColliderRecord& rec = _records[static_cast<size_t>(c->_slot)];
+  if (rec.pending || rec.reshaped) return;  // a pending one reads its shape when placed
+  rec.reshaped = true;
+  _reshaped.push_back(c->_slot);
 }
 
 void PhysicsWorld::AddBody(Rigidbody2D* rb) {
@@ -150,128 +116,47 @@ void PhysicsWorld::Reclassify(Transform* root) {
   }
 }
 
-// ---- classification: how often a collider's transform is looked at -------------------------------
+// ---- which body a collider belongs to, and the transform it is read from --------------------------
 
 void PhysicsWorld::Classify(int slot) {
   ColliderRecord& rec = _records[static_cast<size_t>(slot)];
   rec.body = nullptr;
-  Transform* mover = nullptr;
-  for (Transform* t = rec.collider->transform; t; t = t->parent()) {
-    if (Rigidbody2D* rb = RegisteredBody(t->gameObject)) {
-      rec.body = rb;
-      break;
-    }
-    if (!mover && HasBehaviour(t->gameObject)) mover = t;
+  for (Transform* t = rec.collider->transform; t && !rec.body; t = t->parent()) rec.body = RegisteredBody(t->gameObject);
+  if (rec.body) {
+    rec.bodyPos = static_cast<int>(_bodyColliders.size());
+    _bodyColliders.push_back(slot);
   }
-  if (rec.body || rec.hotSteps > 0) Track(slot);
-  if (!rec.body && mover) JoinGroup(slot, mover);
 }
 
 void PhysicsWorld::Declassify(int slot) {
-  Untrack(slot);
-  LeaveGroup(slot);
-  _records[static_cast<size_t>(slot)].body = nullptr;
-}
-
-void PhysicsWorld::Track(int slot) {
   ColliderRecord& rec = _records[static_cast<size_t>(slot)];
-  if (rec.trackedPos >= 0) return;
-  rec.trackedPos = static_cast<int>(_tracked.size());
-  _tracked.push_back(slot);
-  Bucket(slot);
+  if (rec.bodyPos >= 0) {
+    int last = _bodyColliders.back();
+    _bodyColliders[static_cast<size_t>(rec.bodyPos)] = last;
+    _records[static_cast<size_t>(last)].bodyPos = rec.bodyPos;
+    _bodyColliders.pop_back();
+    rec.bodyPos = -1;
+  }
+  rec.body = nullptr;
 }
 
-void PhysicsWorld::Bucket(int slot) {
+void PhysicsWorld::Hook(int slot) {
   ColliderRecord& rec = _records[static_cast<size_t>(slot)];
-  int layer = rec.collider->gameObject->layer & 31;
-  std::vector<int>& list = _trackedOnLayer[layer];
-  rec.trackedLayer = layer;
-  rec.layerPos = static_cast<int>(list.size());
-  list.push_back(slot);
-  _trackedLayers |= 1u << layer;
+  Transform* t = rec.collider->transform;
+  rec.nextOnTransform = t->_physicsHook;
+  t->_physicsHook = slot;
 }
 
-void PhysicsWorld::Unbucket(int slot) {
+void PhysicsWorld::Unhook(int slot) {
   ColliderRecord& rec = _records[static_cast<size_t>(slot)];
-  if (rec.trackedLayer < 0) return;
-  std::vector<int>& list = _trackedOnLayer[rec.trackedLayer];
-  int last = list.back();
-  list[static_cast<size_t>(rec.layerPos)] = last;
-  _records[static_cast<size_t>(last)].layerPos = rec.layerPos;
-  list.pop_back();
-  if (list.empty()) _trackedLayers &= ~(1u << rec.trackedLayer);
-  rec.trackedLayer = rec.layerPos = -1;
-}
-
-void PhysicsWorld::Untrack(int slot) {
-  ColliderRecord& rec = _records[static_cast<size_t>(slot)];
-  if (rec.trackedPos < 0) return;
-  Unbucket(slot);
-  int last = _tracked.back();
-  _tracked[static_cast<size_t>(rec.trackedPos)] = last;
-  _records[static_cast<size_t>(last)].trackedPos = rec.trackedPos;
-  _tracked.pop_back();
-  rec.trackedPos = -1;
-}
-
-void PhysicsWorld::JoinGroup(int slot, Transform* mover) {
-  int g = -1;
-  if (auto it = _groupOf.find(mover); it != _groupOf.end()) {
-    g = it->second;
-    // The address may belong to a new transform now; the old group's members are re-homed.
-    if (_groups[static_cast<size_t>(g)].mover.get() != mover) {
-      RegroupMembers(g);
-      g = -1;
+  if (rec.pending) return;  // never hooked
+  Transform* t = rec.collider->transform;
+  for (int* link = &t->_physicsHook; *link >= 0; link = &_records[static_cast<size_t>(*link)].nextOnTransform)
+    if (*link == slot) {
+      *link = rec.nextOnTransform;
+      break;
     }
-  }
-  if (g < 0) {
-    if (!_freeGroups.empty()) {
-      g = _freeGroups.back();
-      _freeGroups.pop_back();
-    } else {
-      _groups.emplace_back();
-      g = static_cast<int>(_groups.size() - 1);
-    }
-    Group& group = _groups[static_cast<size_t>(g)];
-    group = Group{};
-    group.live = true;
-    group.mover = mover;
-    group.key = mover;
-    Capture(group.chain, mover);
-    _groupOf[mover] = g;
-  }
-  Group& group = _groups[static_cast<size_t>(g)];
-  ColliderRecord& rec = _records[static_cast<size_t>(slot)];
-  rec.group = g;
-  rec.groupPos = static_cast<int>(group.members.size());
-  group.members.push_back(slot);
-}
-
-void PhysicsWorld::LeaveGroup(int slot) {
-  ColliderRecord& rec = _records[static_cast<size_t>(slot)];
-  if (rec.group < 0) return;
-  Group& group = _groups[static_cast<size_t>(rec.group)];
-  int last = group.members.back();
-  group.members[static_cast<size_t>(rec.groupPos)] = last;
-  _records[static_cast<size_t>(last)].groupPos = rec.groupPos;
-  group.members.pop_back();
-  if (group.members.empty()) {
-    if (auto it = _groupOf.find(group.key); it != _groupOf.end() && it->second == rec.group) _groupOf.erase(it);
-    group.live = false;
-    group.mover.Reset(nullptr);
-    _freeGroups.push_back(rec.group);
-  }
-  rec.group = -1;
-  rec.groupPos = -1;
-}
-
-void PhysicsWorld::RegroupMembers(int g) {
-  std::vector<int> members = _groups[static_cast<size_t>(g)].members;
-  for (int slot : members) {
-    LeaveGroup(slot);
-    Untrack(slot);
-    Classify(slot);
-  }
+  rec.nextOnTransform = -1;
 }
 
 // ---- geometry -----------------------------------------------------------------------------------
@@ -282,18 +167,15 @@ void PhysicsWorld::DropPieces(ColliderRecord& rec) {
   rec.pieces.clear();
 }
 
-void PhysicsWorld::Rebuild(int slot, const ShapeDesc2D& desc) {
+void PhysicsWorld::Rebuild(int slot) {
   ColliderRecord& rec = _records[static_cast<size_t>(slot)];
   Transform* t = rec.collider->transform;
-  Affine m = t->localToWorldMatrix();
-  Capture(rec.chain, t);
-  rec.builtShape = desc;
-  rec.builtShape.points = nullptr;
-  if (desc.kind == ShapeDesc2D::Kind::Polygon && desc.points) rec.builtPoints = *desc.points;
-  else rec.builtPoints.clear();
-
-  std::vector<Piece> fresh;
-  BuildPieces(desc, m, fresh);
+  rec.seenStamp = t->changeStamp();
+  ++_rebuilds;
+  // Built into scratch storage and swapped in: a moving body allocates nothing per step.
+  std::vector<Piece>& fresh = _scratchPieces;
+  fresh.clear();
+  BuildPieces(rec.collider->shape(), t->localToWorldMatrix(), fresh);
   if (fresh.size() == rec.pieces.size()) {
     for (size_t i = 0; i < fresh.size(); ++i) {
       fresh[i].proxy = rec.pieces[i].proxy;
@@ -312,7 +194,7 @@ void PhysicsWorld::Rebuild(int slot, const ShapeDesc2D& desc) {
       _extent.Combine(p.aabb);
     }
   }
-  rec.pieces = std::move(fresh);
+  rec.pieces.swap(fresh);
   for (size_t i = 0; i < rec.pieces.size(); ++i) SetLeaf(rec.pieces[i].proxy, slot, i);
   ++rec.version;
 }
@@ -325,17 +207,18 @@ void PhysicsWorld::SetLeaf(int proxy, int slot, size_t piece) {
                                          static_cast<uint32_t>(piece), p.isBox};
 }
 
-bool PhysicsWorld::SyncRecord(int slot) {
+bool PhysicsWorld::SyncRecord(int slot, bool force) {
   ColliderRecord& rec = _records[static_cast<size_t>(slot)];
   if (!rec.collider || rec.pending) return false;
-  ShapeDesc2D desc = rec.collider->shape();
-  Change change = Compare(rec.chain, rec.collider->transform);
-  if (change == Change::None && SameShape(rec, desc)) return false;
-  // Under a new parent it may belong to another body, or another mover, now: sorted out once the
-  // current pass over the lists is done.
-  if (change == Change::Reparented) _reparented.push_back(slot);
-  Rebuild(slot, desc);
-  rec.moved = true;
+  const Transform* t = rec.collider->transform;
+  if (!force && t->changeStamp() == rec.seenStamp) return false;
+  // Under a new parent it may belong to another body now: sorted out once the current pass over
+  // the log is done.
+  if (uint64_t h = t->hierarchyStamp(); h != rec.seenHierarchy) {
+    rec.seenHierarchy = h;
+    _reparented.push_back(slot);
+  }
+  Rebuild(slot);
   return true;
 }
 
@@ -361,92 +244,38 @@ void PhysicsWorld::FlushPending() {
     ColliderRecord& rec = _records[static_cast<size_t>(slot)];
     if (!rec.collider || !rec.pending) continue;
     rec.pending = false;
+    rec.seenHierarchy = rec.collider->transform->hierarchyStamp();
+    Hook(slot);
     Classify(slot);
-    Rebuild(slot, rec.collider->shape());
+    Rebuild(slot);
   }
-}
-
-void PhysicsWorld::MarkHot(int slot) {
-  ColliderRecord& rec = _records[static_cast<size_t>(slot)];
-  rec.hotSteps = kHotSteps;
-  rec.moved = true;
-  Track(slot);
-}
-
-// A query looks only at the tracked colliders of its own layers, so its cost does not grow with
-// the moving bodies on other layers (walkers casting rays at the ground). A tracked collider put on
-// another layer by code is sorted anew by the fixed step's full sweep.
-void PhysicsWorld::SyncForQuery(uint32_t mask) {
-  FlushPending();
-  if (mask == ~0u) {
-    for (size_t i = 0; i < _tracked.size(); ++i) {
-      int slot = _tracked[i];
-      ColliderRecord& rec = _records[static_cast<size_t>(slot)];
-      if ((rec.collider->gameObject->layer & 31) != rec.trackedLayer) {
-        Unbucket(slot);
-        Bucket(slot);
-      }
-      SyncRecord(slot);
-    }
-  } else {
-    for (uint32_t layers = mask & _trackedLayers; layers; layers &= layers - 1)
-      for (int slot : _trackedOnLayer[std::countr_zero(layers)]) SyncRecord(slot);
-  }
-  ReclassifyReparented();
-}
-
-void PhysicsWorld::SyncGroups() {
-  for (size_t g = 0; g < _groups.size(); ++g) {
-    if (!_groups[g].live) continue;
-    Transform* mover = _groups[g].mover.get();
-    if (!mover) {
-      RegroupMembers(static_cast<int>(g));
-      continue;
-    }
-    if (_groups[g].members.size() <= kSmallGroup) {
-      // Few members: each is looked at in full, and one that moved is watched closely for a while.
-      std::vector<int> members = _groups[g].members;
-      for (int slot : members)
-        if (SyncRecord(slot)) MarkHot(slot);
-    } else if (ChainChanged(_groups[g].chain, mover)) {
-      // A big family (tiles under a level root): only its mover is watched, and a move re-reads all.
-      Capture(_groups[g].chain, mover);
-      std::vector<int> members = _groups[g].members;
-      for (int slot : members) SyncRecord(slot);
-    }
-  }
-  ReclassifyReparented();
-}
-
-void PhysicsWorld::CoolDown() {
-  std::vector<int> tracked = _tracked;
-  for (int slot : tracked) {
-    ColliderRecord& rec = _records[static_cast<size_t>(slot)];
-    if (!rec.body) {
-      if (rec.moved) rec.hotSteps = kHotSteps;
-      else if (--rec.hotSteps <= 0) {
-        rec.hotSteps = 0;
-        Untrack(slot);
-      }
-    }
-    rec.moved = false;
-  }
-}
-
-void PhysicsWorld::SyncSubtree(Transform* root) {
-  if (!root) return;
-  FlushPending();
-  std::vector<Collider2D*> colliders;
-  root->gameObject->GetComponentsInChildren<Collider2D>(colliders, true);
-  for (Collider2D* c : colliders)
-    if (c->_slot >= 0 && SyncRecord(c->_slot)) MarkHot(c->_slot);
-  ReclassifyReparented();
 }
 
 void PhysicsWorld::SyncAll() {
+  for (size_t slot = 0; slot < _records.size(); ++slot) SyncRecord(static_cast<int>(slot));
+}
+
+void PhysicsWorld::RefreshNow() {
   FlushPending();
-  for (size_t slot = 0; slot < _records.size(); ++slot)
-    if (_records[slot].collider) SyncRecord(static_cast<int>(slot));
+  // The log names every transform whose world pose may have changed, each once; the records hang
+  // off the transforms, so the cost follows what moved and not the size of the level.
+  if (_changes.HasNews()) {
+    bool complete = _changes.Read([this](Transform* t) {
+      for (int slot = t->_physicsHook; slot >= 0; slot = _records[static_cast<size_t>(slot)].nextOnTransform)
+        SyncRecord(slot);
+    });
+    if (!complete) SyncAll();
+  }
+  if (!_reshaped.empty()) {
+    std::vector<int> list;
+    list.swap(_reshaped);
+    for (int slot : list) {
+      ColliderRecord& rec = _records[static_cast<size_t>(slot)];
+      if (!rec.reshaped) continue;  // removed since
+      rec.reshaped = false;
+      SyncRecord(slot, true);
+    }
+  }
   ReclassifyReparented();
 }
 
@@ -456,10 +285,9 @@ void PhysicsWorld::BeginFrame() { DebugLines::FrameBegan(); }
 
 void PhysicsWorld::FixedStep() {
   ++_step;
-  SyncForQuery();
-  SyncGroups();
+  Refresh();
   _free->Step(Time::fixedDeltaTime);
-  CoolDown();
+  Refresh();  // what the free bodies carried along (colliders of other bodies below them)
   TriggerPass();
   DebugLines::FixedStepEnded();
 }

@@ -2,7 +2,8 @@
 // Internal to engine/physics2d: the world every collider and body registers with. It keeps one
 // Box2D broadphase tree of world-space pieces for queries and trigger pairs, and hands the free
 // (dynamic) bodies to a small Box2D simulation (free_bodies.h). Public code goes through
-// Physics2D, Collider2D and Rigidbody2D.
+// Physics2D, Collider2D and Rigidbody2D. Pieces follow the transforms through their change log:
+// each transform carries the first of its records (Transform::_physicsHook), chained from there.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -25,14 +26,6 @@ namespace bb::physics {
 
 class FreeBodies;
 
-// One transform of the chain a collider's pieces were built from, as it was then.
-struct ChainEntry {
-  const Transform* transform;  // compared, never followed
-  struct Pose {
-    Vector3 position, euler, scale;
-  } pose;
-};
-
 // The behaviours of one object, kept between events; rebuilt when the object's component list
 // has changed (by count or by its last entry).
 struct Listeners {
@@ -47,28 +40,16 @@ struct ColliderRecord {
   Collider2D* collider = nullptr;  // null: a free slot
   uint64_t serial = 0;
   std::vector<Piece> pieces;
-  std::vector<ChainEntry> chain;
-  ShapeDesc2D builtShape;
-  std::vector<Vector2> builtPoints;
   Rigidbody2D* body = nullptr;  // the attached body
   bool pending = true;          // enabled, not yet placed
-  int trackedPos = -1;          // index in the tracked list
-  int trackedLayer = -1, layerPos = -1;  // its place among the tracked colliders of its layer
-  int group = -1, groupPos = -1;
-  int hotSteps = 0;
-  bool moved = false;           // since the last fixed step
+  bool reshaped = false;        // waiting in the reshaped list
+  int bodyPos = -1;             // index among the colliders that belong to a body
+  int nextOnTransform = -1;     // the next record built from the same transform
+  uint64_t seenStamp = 0;       // the transform's change stamp when the pieces were built
+  uint64_t seenHierarchy = 0;   // and its hierarchy stamp when the body was looked up
   int pairCount = 0;
   uint32_t version = 0;         // bumped whenever the pieces change
   Listeners ownListeners, bodyListeners;
-};
-
-// Colliders whose nearest behaviour-carrying object (the code that could move them) is `mover`.
-struct Group {
-  Weak<Transform> mover;
-  const Transform* key = nullptr;  // the mover's address when the group was made
-  std::vector<ChainEntry> chain;
-  std::vector<int> members;
-  bool live = false;
 };
 
 // What a query needs first about a tree entry, kept small and in one array by proxy id: most
@@ -95,8 +76,6 @@ class PhysicsWorld : public EngineSystem {
   static PhysicsWorld& Get();
 
   static constexpr float kTouch = 0.01f;   // colliders this close overlap for trigger events
-  static constexpr int kHotSteps = 50;     // a collider seen moving is re-read before queries for 1 s
-  static constexpr size_t kSmallGroup = 32;
 
   void AddCollider(Collider2D* c);
   void RemoveCollider(Collider2D* c);
@@ -106,10 +85,12 @@ class PhysicsWorld : public EngineSystem {
   RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, uint32_t mask);
   void Overlap(Vector2 centre, float radius, uint32_t mask, std::vector<Collider2D*>* all, Collider2D** first);
 
-  void SyncSubtree(Transform* root);
-  void SyncAll();
-  // Re-reads the tracked colliders on the mask's layers (a query sees no other layer).
-  void SyncForQuery(uint32_t mask = ~0u);
+  // Places the newly enabled colliders and re-reads exactly those whose transforms changed (or
+  // whose shape was reported changed) since they were last read. Before every query and step.
+  void Refresh() {
+    if (!_pending.empty() || !_reshaped.empty() || _changes.HasNews()) RefreshNow();
+  }
+  void Reshaped(Collider2D* c);
   void LayerMatrixChanged();
 
   // Free-body state for Rigidbody2D.
@@ -126,33 +107,30 @@ class PhysicsWorld : public EngineSystem {
   // Read by the free-body simulation.
   const std::vector<ColliderRecord>& records() const { return _records; }
   const std::vector<Rigidbody2D*>& bodies() const { return _bodies; }
-  const std::vector<int>& tracked() const { return _tracked; }
+  const std::vector<int>& bodyColliders() const { return _bodyColliders; }
   template <class F>
   void QueryPieces(const b2AABB& box, F&& fn) const;
-  bool SyncRecord(int slot);
+  // Rebuilds a record whose transform changed since it was built (or always, when forced).
+  bool SyncRecord(int slot, bool force = false);
 
   size_t colliderCount() const { return _records.size() - _freeSlots.size(); }
   size_t pairCount() const { return _pairs.size(); }
+  // Records rebuilt since start-up, for tests that show what was re-read.
+  uint64_t rebuildCount() const { return _rebuilds; }
 
  private:
   PhysicsWorld();
 
   int AllocSlot();
+  void RefreshNow();
   void FlushPending();
+  void SyncAll();
   void Classify(int slot);
   void Declassify(int slot);
-  void Track(int slot);
-  void Untrack(int slot);
-  void Bucket(int slot);
-  void Unbucket(int slot);
-  void JoinGroup(int slot, Transform* mover);
-  void LeaveGroup(int slot);
-  void Rebuild(int slot, const ShapeDesc2D& desc);
+  void Hook(int slot);
+  void Unhook(int slot);
+  void Rebuild(int slot);
   void DropPieces(ColliderRecord& rec);
-  void MarkHot(int slot);
-  void SyncGroups();
-  void CoolDown();
-  void RegroupMembers(int group);
   void Reclassify(Transform* root);
   void ReclassifyReparented();
 
@@ -171,13 +149,12 @@ class PhysicsWorld : public EngineSystem {
   std::vector<ColliderRecord> _records;
   std::vector<int> _freeSlots;
   std::vector<int> _pending;
-  std::vector<int> _tracked;
-  std::vector<int> _trackedOnLayer[32];  // the same, by layer, so a query looks at its layers only
-  uint32_t _trackedLayers = 0;           // the layers that have tracked colliders
-  std::vector<int> _reparented;  // seen under a new parent during a pass
-  std::vector<Group> _groups;
-  std::vector<int> _freeGroups;
-  std::unordered_map<const Transform*, int> _groupOf;
+  std::vector<int> _reshaped;
+  std::vector<int> _bodyColliders;  // the colliders that belong to a body, for triggers and free bodies
+  std::vector<int> _reparented;     // seen under a new parent during a pass
+  TransformChangeReader _changes;
+  uint64_t _rebuilds = 0;
+  std::vector<Piece> _scratchPieces;
   std::vector<Rigidbody2D*> _bodies;
   std::unordered_map<uint64_t, TriggerPair> _pairs;
   uint64_t _nextGeneration = 1;

@@ -62,7 +62,7 @@ float ReachWithin(const b2AABB& extent, b2Vec2 origin) {
 }  // namespace
 
 RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance, uint32_t mask) {
-  SyncForQuery(mask);
+  Refresh();
   RaycastHit2D hit;
   if (!_hasExtent || mask == 0) return hit;
   float dirLength = direction.magnitude();
@@ -140,7 +140,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
 
 void PhysicsWorld::Overlap(Vector2 centre, float radius, uint32_t mask, std::vector<Collider2D*>* all,
                            Collider2D** first) {
-  SyncForQuery(mask);
+  Refresh();
   if (first) *first = nullptr;
   if (!_hasExtent || mask == 0) return;
   if (!(radius >= 0)) radius = 0;

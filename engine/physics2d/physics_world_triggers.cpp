@@ -106,10 +106,9 @@ ColliderRecord* PhysicsWorld::RecordOf(int slot, const Collider2D* c) {
 
 void PhysicsWorld::TriggerPass() {
   std::vector<Event> events;
-  for (size_t i = 0; i < _tracked.size(); ++i) {
-    int slot = _tracked[i];
+  for (size_t i = 0; i < _bodyColliders.size(); ++i) {
+    int slot = _bodyColliders[i];
     const ColliderRecord& rec = _records[static_cast<size_t>(slot)];
-    if (!rec.body) continue;
     for (const Piece& piece : rec.pieces) {
       b2AABB box = piece.aabb;
       box.lowerBound -= b2Vec2(kTouch, kTouch);

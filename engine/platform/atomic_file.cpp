@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "engine/platform/os_error.h"
 
@@ -199,6 +201,43 @@ std::string WriteCopyAside(const std::string& givenPath, const std::string& tag,
   }
   error = "cannot find a free name next to " + path;
   return "";
+}
+
+namespace {
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+}  // namespace
+
+ReadResult ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT) return ReadResult::Missing;
+    error = ErrnoText(errno);
+    return ReadResult::Unusable;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    error = KindOf(st.st_mode);
+    return ReadResult::Unusable;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = ErrnoText(errno);
+    return ReadResult::Failed;
+  }
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  if (in.bad()) {
+    error = "read error";
+    return ReadResult::Failed;
+  }
+  bytes = buffer.str();
+  return ReadResult::Ok;
 }
 
 }  // namespace bb

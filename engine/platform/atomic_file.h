@@ -12,6 +12,12 @@ namespace bb {
 // target of a dangling link). Empty, with `error` set, for a loop or a link that cannot be read.
 std::string ResolveLinks(const std::string& path, std::string& error);
 
+// Reading a whole data file. Missing: nothing there. Unusable: the path is not a regular file (a
+// folder, a FIFO, a device) or cannot be looked at; never touch it. Failed: a regular file that
+// could not be read. `error` says why for the last two.
+enum class ReadResult { Ok, Missing, Unusable, Failed };
+ReadResult ReadWholeFile(const std::string& path, std::string& bytes, std::string& error);
+
 // Writes `bytes` to a temporary file next to `path`, fsyncs it, renames it over `path` and fsyncs
 // the folder. Refuses to replace anything but a regular file (a folder, a FIFO, a device node).
 // On failure returns false, leaves `path` as it was and sets `error`.

@@ -1,5 +1,7 @@
 #include "engine/platform/local_social_service.h"
 
+#include "engine/platform/json_text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -49,8 +51,9 @@ bool LocalSocialService::Open(const std::string& filePath) {
     return false;
   }
   std::string problem;
-  json j = json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) problem = "not a JSON object";
+  json j;
+  if (!ParseJsonText(text, j, problem)) j = json();
+  else if (!j.is_object()) problem = "not a JSON object";
   if (problem.empty()) {
     if (auto b = j.find("boards"); b != j.end() && b->is_object()) {
       for (auto& [id, list] : b->items()) {

@@ -50,45 +50,6 @@ bool CheckKey(const std::string& key) {
   return false;
 }
 
-// Missing: no file yet. Unusable: something that is not a file the game wrote (a folder, a FIFO,
-// a device node, a path that cannot even be looked at), which is never moved or replaced.
-// Failed: a regular file that could not be read.
-enum class ReadResult { Ok, Missing, Unusable, Failed };
-
-const char* KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a FIFO";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "not a regular file";
-}
-
-ReadResult ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0) {
-    if (errno == ENOENT) return ReadResult::Missing;
-    error = ErrnoText(errno);
-    return ReadResult::Unusable;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    error = KindOf(st.st_mode);
-    return ReadResult::Unusable;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = ErrnoText(errno);
-    return ReadResult::Failed;
-  }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) {
-    error = "read error";
-    return ReadResult::Failed;
-  }
-  bytes = buffer.str();
-  return ReadResult::Ok;
-}
-
 // Keeps a damaged file for the player (or a developer) to look at instead of overwriting it.
 void SetAside(Store& store, const std::string& rawProblem) {
   // Parse errors quote the bytes they choked on.

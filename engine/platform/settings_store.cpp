@@ -1,5 +1,7 @@
 #include "engine/platform/settings_store.h"
 
+#include "engine/platform/json_text.h"
+
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -73,34 +75,6 @@ const nlohmann::json* Object(const nlohmann::json& doc, const char* key, const s
   return &*it;
 }
 
-enum class ReadResult { Ok, Missing, Failed };
-
-ReadResult ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0) {
-    if (errno == ENOENT) return ReadResult::Missing;
-    error = ErrnoText(errno);
-    return ReadResult::Failed;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    error = "not a regular file";
-    return ReadResult::Failed;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = ErrnoText(errno);
-    return ReadResult::Failed;
-  }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) {
-    error = "read error";
-    return ReadResult::Failed;
-  }
-  bytes = buffer.str();
-  return ReadResult::Ok;
-}
-
 void SetAside(Store& store, const std::string& rawProblem) {
   const std::string problem = PrintableText(rawProblem);
   std::string error;
@@ -119,16 +93,16 @@ bool Load(Store& store) {
   std::string bytes, error;
   switch (ReadWholeFile(store.path, bytes, error)) {
     case ReadResult::Missing: return true;
+    case ReadResult::Unusable:
     case ReadResult::Failed:
       SetAside(store, "cannot read it: " + error);
       return false;
     case ReadResult::Ok: break;
   }
   nlohmann::json document;
-  try {
-    document = nlohmann::json::parse(bytes);
-  } catch (const nlohmann::json::parse_error& e) {
-    SetAside(store, std::string("not valid JSON: ") + e.what());
+  // The shared reader: no exception for a number too large, a bound on nesting.
+  if (!ParseJsonText(bytes, document, error)) {
+    SetAside(store, error);
     return false;
   }
   if (!document.is_object()) {

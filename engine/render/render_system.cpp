@@ -52,6 +52,10 @@ void DrawWorldSprite(DrawContext& ctx, const SpriteRenderer& r, Vector3 camera, 
   double degrees = -double(angle) * double(Mathf::Rad2Deg);
   if (std::fabs(degrees) < 1e-4) degrees = 0;
   Rect dest{X - pivotLeft, Y - pivotTop, w, h};
+  // The renderer turns the rectangle into whole pixels: one far beyond any view (a scale of 3e38)
+  // would overflow that, and shows nothing anyway.
+  constexpr float kFar = 1 << 24;
+  if (!(std::fabs(dest.x) < kFar && std::fabs(dest.y) < kFar && dest.width < kFar && dest.height < kFar)) return;
   if (degrees == 0) {
     // Snap to whole view pixels so tiles meet without seams while the camera glides.
     float x0 = std::round(dest.x), y0 = std::round(dest.y);
@@ -84,6 +88,10 @@ void RenderSystem::Unregister(SpriteRenderer* r) {
   _drawn.erase(std::remove(_drawn.begin(), _drawn.end(), r), _drawn.end());
 }
 
+void RenderSystem::SpriteChanged(SpriteRenderer* r) {
+  if (r->_renderSlot >= 0) _grid->SpriteChanged(r->_renderSlot);
+}
+
 size_t RenderSystem::registeredCount() const { return _grid->count(); }
 
 void RenderSystem::DropDeviceObjects() {
@@ -113,8 +121,12 @@ void RenderSystem::BeginFrame() {
 }
 
 void RenderSystem::EndFrame() {
-  if (!_output) return;
+  if (!_output) {
+    _grid->Idle();  // headless without pictures: the transforms' change log must not wait for us
+    return;
+  }
   if (!_output->visible()) {
+    _grid->Idle();
     ++_framesNotDrawn;
     _presented = false;
     return;
@@ -159,7 +171,9 @@ void RenderSystem::CollectWorld() {
   _drawn.clear();
   Camera* cam = Camera::main();
   if (!cam) return;
+  const uint64_t measuredBefore = _grid->measureCount();
   _grid->Query(cam->viewBounds(), _drawn, _stats.spritesConsidered);
+  _stats.spritesMeasured = static_cast<int>(_grid->measureCount() - measuredBefore);
   std::stable_sort(_drawn.begin(), _drawn.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     return a->GetInstanceID() < b->GetInstanceID();

@@ -22,7 +22,8 @@ class TextureCache;
 // What the last drawn frame did, for tests and the benchmark.
 struct RenderStats {
   int spritesDrawn = 0;      // sprites of the world copied to the target
-  int spritesConsidered = 0;  // renderers looked at by the culling (in or near the view)
+  int spritesConsidered = 0;  // renderers in the cells under the view, tested against it
+  int spritesMeasured = 0;    // renderers re-measured by the culling: new, moved or given a sprite
   int uiElementsDrawn = 0;
   int debugLinesDrawn = 0;
 };
@@ -59,6 +60,7 @@ class RenderSystem : public EngineSystem {
   // Renderers enter and leave the culling grid as they are enabled and disabled.
   void Register(SpriteRenderer* renderer);
   void Unregister(SpriteRenderer* renderer);
+  void SpriteChanged(SpriteRenderer* renderer);
   size_t registeredCount() const;
 
   TextureCache& textures();

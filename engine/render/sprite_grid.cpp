@@ -10,9 +10,25 @@ namespace {
 // A renderer spanning more cells than this (a giant backdrop) is kept in a short list instead.
 constexpr int64_t kMaxCellsPerRenderer = 1024;
 
-int CellOf(float v) { return static_cast<int>(std::floor(v / SpriteGrid::kCellSize)); }
+int CellOf(float v) {
+  float c = std::floor(v / SpriteGrid::kCellSize);
+  if (c >= float(SpriteGrid::kMaxCell)) return SpriteGrid::kMaxCell;
+  if (c > float(-SpriteGrid::kMaxCell)) return static_cast<int>(c);
+  return -SpriteGrid::kMaxCell;  // and NaN: a box that meets no view
+}
 
-bool SameBounds(const Bounds& a, const Bounds& b) { return a.center == b.center && a.extents == b.extents; }
+int64_t CellArea(int cx0, int cy0, int cx1, int cy1) {
+  return (int64_t(cx1) - cx0 + 1) * (int64_t(cy1) - cy0 + 1);
+}
+
+// The world box of the local rectangle [x0, x1] × [y0, y1] under `m`.
+Bounds BoxOf(const Affine& m, float x0, float x1, float y0, float y1) {
+  Vector3 a = m.Point({x0, y0, 0}), b = m.Point({x1, y0, 0}), c = m.Point({x0, y1, 0}), d = m.Point({x1, y1, 0});
+  float minX = std::min({a.x, b.x, c.x, d.x}), maxX = std::max({a.x, b.x, c.x, d.x});
+  float minY = std::min({a.y, b.y, c.y, d.y}), maxY = std::max({a.y, b.y, c.y, d.y});
+  return {{(minX + maxX) / 2, (minY + maxY) / 2, m.t.z}, {(maxX - minX) / 2, (maxY - minY) / 2, 0}};
+}
+
 }  // namespace
 
 int SpriteGrid::Add(SpriteRenderer* renderer) {
@@ -25,9 +41,12 @@ int SpriteGrid::Add(SpriteRenderer* renderer) {
     slot = static_cast<int>(_slots.size());
     _slots.emplace_back();
   }
-  _slots[size_t(slot)].renderer = renderer;
+  Slot& s = _slots[size_t(slot)];
+  s.renderer = renderer;
+  s.next = renderer->transform->_cullingHook;
+  renderer->transform->_cullingHook = slot;
   // Measured at the next query: the object may still be moved into place this frame.
-  _slots[size_t(slot)].pending = true;
+  s.pending = true;
   _pending.push_back(slot);
   ++_count;
   return slot;
@@ -37,27 +56,40 @@ void SpriteGrid::Remove(int slot) {
   if (slot < 0 || size_t(slot) >= _slots.size() || !_slots[size_t(slot)].renderer) return;
   Unplace(slot);
   Slot& s = _slots[size_t(slot)];
-  auto drop = [slot](std::vector<int>& v) { v.erase(std::remove(v.begin(), v.end(), slot), v.end()); };
-  if (s.dynamic) drop(_dynamic);
-  if (s.oversize) drop(_oversize);
-  // Left in _pending and skipped there: a level unloaded before any query (headless) holds every
-  // renderer in that list, and erasing one by one would cost the square of its size.
+  Transform* t = s.renderer->transform;
+  for (int* link = &t->_cullingHook; *link >= 0; link = &_slots[size_t(*link)].next)
+    if (*link == slot) {
+      *link = s.next;
+      break;
+    }
+  // Left in _pending and _changed and skipped there: a level unloaded before any query (headless)
+  // holds every renderer in that list, and erasing one by one would cost the square of its size.
   s = Slot{};
   _free.push_back(slot);
   --_count;
 }
 
+void SpriteGrid::SpriteChanged(int slot) {
+  if (slot < 0 || size_t(slot) >= _slots.size()) return;
+  Slot& s = _slots[size_t(slot)];
+  if (!s.renderer || s.pending || s.queued) return;
+  s.queued = true;
+  _changed.push_back(slot);
+}
+
 void SpriteGrid::Place(int slot, const Bounds& b) {
   Slot& s = _slots[size_t(slot)];
-  s.bounds = b;
   Vector3 lo = b.min(), hi = b.max();
   int cx0 = CellOf(lo.x), cy0 = CellOf(lo.y), cx1 = CellOf(hi.x), cy1 = CellOf(hi.y);
   if (s.inGrid && !s.oversize && cx0 == s.cx0 && cy0 == s.cy0 && cx1 == s.cx1 && cy1 == s.cy1) return;
-  Unplace(slot);
+  bool wasOversize = s.oversize;
+  if (!(wasOversize && CellArea(cx0, cy0, cx1, cy1) > kMaxCellsPerRenderer)) Unplace(slot);
   s.inGrid = true;
-  if (int64_t(cx1 - cx0 + 1) * int64_t(cy1 - cy0 + 1) > kMaxCellsPerRenderer) {
-    s.oversize = true;
-    _oversize.push_back(slot);
+  if (CellArea(cx0, cy0, cx1, cy1) > kMaxCellsPerRenderer) {
+    if (!wasOversize) {
+      s.oversize = true;
+      _oversize.push_back(slot);
+    }
     return;
   }
   s.cx0 = cx0, s.cy0 = cy0, s.cx1 = cx1, s.cy1 = cy1;
@@ -89,19 +121,34 @@ void SpriteGrid::Unplace(int slot) {
   s.cx1 = s.cy1 = -1;
 }
 
-bool SpriteGrid::Measure(int slot) {
+void SpriteGrid::Measure(int slot) {
   Slot& s = _slots[size_t(slot)];
-  s.measured = _stamp;
-  Bounds b = s.renderer->bounds();
-  if (s.inGrid && SameBounds(b, s.bounds)) return false;
-  bool first = !s.inGrid;
-  Place(slot, b);
-  if (!first && !s.dynamic) {
-    s.dynamic = true;
-    _dynamic.push_back(slot);
+  const SpriteRenderer& r = *s.renderer;
+  ++_measures;
+  s.seenStamp = r.transform->changeStamp();
+  s.sprite = r.sprite;
+  s.flipX = r.flipX;
+  s.flipY = r.flipY;
+  Affine m = r.transform->localToWorldMatrix();
+  if (!r.sprite) {
+    s.bounds = {m.t, {}};
+    Place(slot, s.bounds);
+    return;
   }
-  _slots[size_t(slot)].stillFrames = 0;
-  return true;
+  // The same box as SpriteRenderer::bounds, and around it the one either flip could cover.
+  Vector2 size = r.sprite->worldSize();
+  float px = r.flipX ? 1 - r.sprite->pivot.x : r.sprite->pivot.x;
+  float py = r.flipY ? 1 - r.sprite->pivot.y : r.sprite->pivot.y;
+  s.bounds = BoxOf(m, -px * size.x, (1 - px) * size.x, -py * size.y, (1 - py) * size.y);
+  float reachX = std::max(px, 1 - px) * size.x, reachY = std::max(py, 1 - py) * size.y;
+  Place(slot, BoxOf(m, -reachX, reachX, -reachY, reachY));
+}
+
+void SpriteGrid::Collect(int slot) {
+  Slot& s = _slots[size_t(slot)];
+  if (s.collected == _stamp) return;
+  s.collected = _stamp;
+  _scratch.push_back(slot);
 }
 
 void SpriteGrid::Query(const Bounds& view, std::vector<SpriteRenderer*>& out, int& considered) {
@@ -112,66 +159,57 @@ void SpriteGrid::Query(const Bounds& view, std::vector<SpriteRenderer*>& out, in
     if (!s.pending) continue;  // removed (or removed and reused, and measured already)
     s.pending = false;
     Measure(slot);
-    ++considered;
   }
   _pending.clear();
 
-  // Movers, wherever they are; those that settled go back to being found by the view and the sweep.
-  for (size_t i = 0; i < _dynamic.size();) {
-    int slot = _dynamic[i];
-    Slot& s = _slots[size_t(slot)];
-    if (s.measured != _stamp) {
-      ++considered;
-      if (!Measure(slot) && ++_slots[size_t(slot)].stillFrames > kStillFramesToSettle) {
-        _slots[size_t(slot)].dynamic = false;
-        _dynamic[i] = _dynamic.back();
-        _dynamic.pop_back();
-        continue;
+  // Exactly the renderers whose transforms changed, wherever they are.
+  if (_changes.HasNews()) {
+    bool complete = _changes.Read([this](Transform* t) {
+      for (int slot = t->_cullingHook; slot >= 0; slot = _slots[size_t(slot)].next) {
+        const Slot& s = _slots[size_t(slot)];
+        if (!s.pending && t->changeStamp() != s.seenStamp) Measure(slot);
       }
-    }
-    ++i;
+    });
+    if (!complete)
+      for (size_t slot = 0; slot < _slots.size(); ++slot)
+        if (_slots[slot].renderer && !_slots[slot].pending) Measure(static_cast<int>(slot));
   }
-
-  if (!_slots.empty()) {
-    int budget = std::min<int>(kSweepPerFrame, static_cast<int>(_slots.size()));
-    for (int n = 0; n < budget; ++n) {
-      _sweep = (_sweep + 1) % _slots.size();
-      Slot& s = _slots[_sweep];
-      if (s.renderer && s.measured != _stamp) Measure(static_cast<int>(_sweep)), ++considered;
-    }
+  for (int slot : _changed) {
+    Slot& s = _slots[size_t(slot)];
+    if (!s.queued) continue;
+    s.queued = false;
+    Measure(slot);
   }
+  _changed.clear();
 
-  // Everything in the cells around the view: collected first, since measuring may move slots
+  // Everything in the cells under the view: collected first, since measuring may move slots
   // between cells.
   _scratch.clear();
-  int cx0 = CellOf(view.min().x - kViewMargin), cx1 = CellOf(view.max().x + kViewMargin);
-  int cy0 = CellOf(view.min().y - kViewMargin), cy1 = CellOf(view.max().y + kViewMargin);
-  for (int cy = cy0; cy <= cy1; ++cy)
-    for (int cx = cx0; cx <= cx1; ++cx) {
-      auto it = _cells.find(CellKey(cx, cy));
-      if (it == _cells.end()) continue;
-      for (int slot : it->second) {
-        Slot& s = _slots[size_t(slot)];
-        if (s.collected == _stamp) continue;
-        s.collected = _stamp;
-        _scratch.push_back(slot);
+  int cx0 = CellOf(view.min().x), cx1 = CellOf(view.max().x);
+  int cy0 = CellOf(view.min().y), cy1 = CellOf(view.max().y);
+  if (CellArea(cx0, cy0, cx1, cy1) <= int64_t(_cells.size())) {
+    for (int cy = cy0; cy <= cy1; ++cy)
+      for (int cx = cx0; cx <= cx1; ++cx) {
+        auto it = _cells.find(CellKey(cx, cy));
+        if (it == _cells.end()) continue;
+        for (int slot : it->second) Collect(slot);
       }
+  } else {
+    // A view wider than the level's occupied cells (a far zoom): the cells are walked instead.
+    for (auto& [key, slots] : _cells) {
+      int cy = static_cast<int32_t>(static_cast<uint32_t>(key));
+      int cx = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(key) >> 32));
+      if (cx < cx0 || cx > cx1 || cy < cy0 || cy > cy1) continue;
+      for (int slot : slots) Collect(slot);
     }
-  for (int slot : _oversize)
-    if (_slots[size_t(slot)].collected != _stamp) {
-      _slots[size_t(slot)].collected = _stamp;
-      _scratch.push_back(slot);
-    }
-  for (int slot : _dynamic)
-    if (_slots[size_t(slot)].collected != _stamp) {
-      _slots[size_t(slot)].collected = _stamp;
-      _scratch.push_back(slot);
-    }
+  }
+  for (int slot : _oversize) Collect(slot);
   for (int slot : _scratch) {
-    Slot& s = _slots[size_t(slot)];
-    if (s.measured != _stamp) Measure(slot), ++considered;
-    const Slot& now = _slots[size_t(slot)];
-    if (now.bounds.Intersects(view) && now.renderer->sprite) out.push_back(now.renderer);
+    const Slot& s = _slots[size_t(slot)];
+    const SpriteRenderer& r = *s.renderer;
+    if (r.sprite != s.sprite || r.flipX != s.flipX || r.flipY != s.flipY) Measure(slot);
+    ++considered;
+    if (s.bounds.Intersects(view) && r.sprite) out.push_back(s.renderer);
   }
 }
 

@@ -9,6 +9,12 @@
 
 namespace bb {
 
+void SpriteRenderer::SetSprite(Sprite* value) {
+  if (value == sprite) return;
+  sprite = value;
+  if (_renderSlot >= 0) RenderSystem::Get().SpriteChanged(this);
+}
+
 void SpriteRenderer::OnEnable() { RenderSystem::Get().Register(this); }
 void SpriteRenderer::OnDisable() { RenderSystem::Get().Unregister(this); }
 void SpriteRenderer::OnDestroy() { RenderSystem::Get().Unregister(this); }

@@ -6,7 +6,9 @@
 namespace bb {
 
 // Draws a sprite at its object's transform; mirrored by a negative scale or flipX/flipY (about the
-// pivot), turned by the z rotation, tinted by `color` (alpha included).
+// pivot), turned by the z rotation, tinted by `color` (alpha included). Culling follows the
+// transform by itself; a sprite of another size set through SetSprite is culled right wherever
+// the renderer is (a sprite written straight into the field, once the renderer is near the view).
 class SpriteRenderer : public Component {
  public:
   Sprite* sprite = nullptr;
@@ -14,6 +16,8 @@ class SpriteRenderer : public Component {
   int sortingOrder = 0;
   bool flipX = false;
   bool flipY = false;
+
+  void SetSprite(Sprite* value);
 
   void OnEnable() override;
   void OnDisable() override;

@@ -68,7 +68,6 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
     else if (a == "--headless") o.headless = true;
     else if (a == "--print-state") o.printState = true;
     else if (a == "--list-objects") o.listObjects = true;
-    else if (a == "--hash-trace") o.hashTrace = true;
     else if (a == "--version") o.version = true;
     else if (a == "--fullscreen") o.fullscreen = true;
     else if (a == "--window") o.fullscreen = false;
@@ -87,6 +86,7 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
       }
       o.levelFile = a;
     }
+    else if (a == "--hash-trace") o.hashTrace = true;
     else if (a == "--frames") {
       if (!number(n, 0, INT32_MAX)) return false;
       o.frames = static_cast<int>(n);

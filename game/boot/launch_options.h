@@ -26,7 +26,6 @@ struct LaunchOptions {
   std::string screenshot;
   std::optional<int> level;
   bool listObjects = false;
-  bool hashTrace = false;  // print the state hash of every 60th frame to stderr
   bool version = false;
   // `--fullscreen` / `--window`: this run only; the settings keep what they hold.
   std::optional<bool> fullscreen;
@@ -35,6 +34,7 @@ struct LaunchOptions {
   std::string levelFile;
   std::optional<int> world;
   std::optional<RendererChoice> renderer;  // unset: the setting's choice (auto by default)
+  bool hashTrace = false;  // print the state hash of every 60th frame to stderr
 };
 
 // False with `error` naming the flag when the command line cannot be used.

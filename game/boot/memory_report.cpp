@@ -1,5 +1,7 @@
-// `--print-state` gains "rssKb", the resident memory at the end of the run, so a long run can be
-// checked for growth against a short one.
+// With BRICKBOUND_MEMORY_REPORT set, `--print-state` gains "rssKb", the resident memory at the end
+// of the run, so a long run can be checked for growth against a short one. It is not there by
+// default: the figure differs from run to run, and summaries are compared whole.
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -16,7 +18,9 @@ long ResidentKb() {
   return -1;  // not on this system
 }
 
-void MemoryBoot(const LaunchOptions&) { RunReport::Add("rssKb", [] { return ResidentKb(); }); }
+void MemoryBoot(const LaunchOptions&) {
+  if (std::getenv("BRICKBOUND_MEMORY_REPORT")) RunReport::Add("rssKb", [] { return ResidentKb(); });
+}
 
 [[maybe_unused]] const bool kRegistered = (AddBootHook(&MemoryBoot), true);
 

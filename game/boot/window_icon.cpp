@@ -1,4 +1,4 @@
-// The window's icon, from the content (Sprites/UI/icon.png, made by artgen), set once the window
+// The window's icon, from the content (Sprites/Icon/brickbound64.png, made by artgen), set once the window
 // exists. Without the picture the window keeps the desktop's default icon and the log says why.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -16,7 +16,7 @@ void SetWindowIcon(const LaunchOptions&) {
   VideoOutput* output = RenderSystem::Get().output();
   SDL_Window* window = output && output->renderer() ? SDL_RenderGetWindow(output->renderer()) : nullptr;
   if (!window) return;  // headless
-  const std::string file = Resources::ContentPath("Sprites/UI/icon.png");
+  const std::string file = Resources::ContentPath("Sprites/Icon/brickbound64.png");
   SDL_Surface* icon = IMG_Load(file.c_str());
   if (!icon) {
     Log::Warning("Window: no icon (" + file + ": " + IMG_GetError() + ")");

@@ -22,11 +22,11 @@ void BackgroundManager::Start() {
   if (!layerBg) return;
   // The level number, not the file number: the replayed levels 56 to 100 get their own looks.
   switch (BackdropForLevel(LevelLoader::currentLevel)) {
-    case Backdrop::Jungle: layerBg->sprite = jungleBg; break;
-    case Backdrop::Cave: layerBg->sprite = caveBg; break;
-    case Backdrop::Snow: layerBg->sprite = snowBg; break;
-    case Backdrop::Desert: layerBg->sprite = desertBg; break;
-    case Backdrop::Castle: layerBg->sprite = castleBg; break;
+    case Backdrop::Jungle: layerBg->SetSprite(jungleBg); break;
+    case Backdrop::Cave: layerBg->SetSprite(caveBg); break;
+    case Backdrop::Snow: layerBg->SetSprite(snowBg); break;
+    case Backdrop::Desert: layerBg->SetSprite(desertBg); break;
+    case Backdrop::Castle: layerBg->SetSprite(castleBg); break;
     case Backdrop::Unchanged: break;
   }
 }

@@ -43,7 +43,7 @@ void CameraController::Awake() {
   float aspect = cam ? cam->aspect() : float(Screen::width()) / float(Screen::height());
   float width = 2 * aspect * halfHeight;
   if (BoxCollider2D* box = GetComponent<BoxCollider2D>()) {
-    box->size = Vector2(width, kBoundsHeight);
+    box->SetSize(Vector2(width, kBoundsHeight));
     _cameraBounds = box->bounds();
   } else {
     _cameraBounds = Bounds{transform->position(), Vector3(width / 2, kBoundsHeight / 2, 0)};

@@ -12,8 +12,9 @@ namespace {
 // Catalogue indices (gid - 1) of the shared layout; see content/README.md.
 constexpr int kStart = 50, kGate = 53, kEnter = 54, kExit = 55, kBoss = 56;
 constexpr int kLastLoaded12 = 67, kLastLoaded34 = 68;
-// Filler entries that mark the bonus area's arrival point and the point its way back leads to.
-constexpr int kArrival = 70, kReturn = 71;
+// Filler entries a level may use as markers of its bonus area (arrival, return point); they
+// place nothing themselves.
+constexpr int kBonusArrival = 70, kBonusReturn = 71;
 
 // Entries a player can stand on: ground and slopes, blocks, pipes, platforms, ice, conveyors and
 // the trampoline.
@@ -63,7 +64,7 @@ std::vector<LevelFinding> CheckLevel(std::string_view text, int world) {
       out.push_back({cell.x, cell.y, 0, "inside the map",
                      "entry " + std::to_string(cell.index) + " lies outside the " + std::to_string(*c.width) + " x " +
                          std::to_string(*c.height) + " map"});
-    if (cell.index > lastLoaded && cell.index != kArrival && cell.index != kReturn)
+    if (cell.index > lastLoaded && cell.index != kBonusArrival && cell.index != kBonusReturn)
       out.push_back({cell.x, cell.y, 0, "loaded entry",
                      "gid " + std::to_string(cell.index + 1) + " is not loaded in World " + std::to_string(world)});
     at[{cell.x, cell.y}].push_back(cell.index);
@@ -72,8 +73,8 @@ std::vector<LevelFinding> CheckLevel(std::string_view text, int world) {
     if (cell.index == kBoss) bosses.push_back(cell);
     if (cell.index == kEnter) enters.push_back(cell);
     if (cell.index == kExit) exits.push_back(cell);
-    if (cell.index == kArrival) arrivals.push_back(cell);
-    if (cell.index == kReturn) returns.push_back(cell);
+    if (cell.index == kBonusArrival) arrivals.push_back(cell);
+    if (cell.index == kBonusReturn) returns.push_back(cell);
   }
   if (starts.size() != 1)
     out.push_back({starts.empty() ? 0 : starts[1].x, starts.empty() ? 0 : starts[1].y, 0, "one start",
@@ -87,15 +88,13 @@ std::vector<LevelFinding> CheckLevel(std::string_view text, int world) {
                    enters.empty() ? exits.front().y : enters.front().y, 0, "passages in pairs",
                    std::to_string(enters.size()) + " passage entries and " + std::to_string(exits.size()) +
                        " passage exits"});
-  // A level with a passage says where it leads (once), and one without has no use for the points.
+  // A level with a passage says where it leads, once; the points alone (kept for later) are fine.
   for (const auto* points : {&arrivals, &returns}) {
     const char* what = points == &arrivals ? "arrival points (gid 71)" : "return points (gid 72)";
-    const size_t wanted = enters.empty() ? 0 : 1;
-    if (points->size() != wanted)
-      out.push_back({points->empty() ? (enters.empty() ? 0 : enters.front().x) : points->back().x,
-                     points->empty() ? (enters.empty() ? 0 : enters.front().y) : points->back().y, 0, "bonus area points",
-                     std::to_string(points->size()) + " bonus area " + what + ", for " +
-                         std::to_string(enters.size()) + " passage entries (one of each with passages, none without)"});
+    if (points->size() > 1 || (!enters.empty() && points->empty()))
+      out.push_back({points->empty() ? enters.front().x : points->back().x,
+                     points->empty() ? enters.front().y : points->back().y, 0, "bonus area points",
+                     std::to_string(points->size()) + " bonus area " + what + " (a level with passages has one of each)"});
   }
   for (const auto& s : starts) {
     bool ground = false;

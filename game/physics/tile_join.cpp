@@ -92,8 +92,8 @@ void TileJoin::Start() {
   const Vector3 centre = transform->InverseTransformPoint((lo + hi) * 0.5f);
   const Vector3 scale = transform->lossyScale();
   own->SetEnabled(false);
-  own->offset = Vector2(centre.x, centre.y);
-  own->size = Vector2((hi.x - lo.x) / std::fabs(scale.x), (hi.y - lo.y) / std::fabs(scale.y));
+  own->SetOffset(Vector2(centre.x, centre.y));
+  own->SetSize(Vector2((hi.x - lo.x) / std::fabs(scale.x), (hi.y - lo.y) / std::fabs(scale.y)));
   own->SetEnabled(true);
 }
 

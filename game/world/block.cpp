@@ -67,12 +67,12 @@ void Block::GetEffectGenerate() { effectGenerate = At(effectGenerateArr, static_
 void Block::SetSprite() {
   if (_animator) _animator->SetEnabled(false);
   auto* renderer = GetComponent<SpriteRenderer>();
-  if (Sprite* s = At(blockSprite, static_cast<int>(currentBlockSpriteType)); renderer && s) renderer->sprite = s;
+  if (Sprite* s = At(blockSprite, static_cast<int>(currentBlockSpriteType)); renderer && s) renderer->SetSprite(s);
 }
 
 void Block::SetSpriteOff() {
   auto* renderer = GetComponent<SpriteRenderer>();
-  if (Sprite* s = At(blockSpriteOff, static_cast<int>(currentBlockSpriteType)); renderer && s) renderer->sprite = s;
+  if (Sprite* s = At(blockSpriteOff, static_cast<int>(currentBlockSpriteType)); renderer && s) renderer->SetSprite(s);
 }
 
 void Block::OnTriggerEnter2D(Collider2D* other) {

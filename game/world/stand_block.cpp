@@ -23,7 +23,7 @@ Routine StandBlock::Break() {
 void StandBlock::Show(int index) {
   auto* renderer = GetComponent<SpriteRenderer>();
   if (renderer && static_cast<size_t>(index) < frame.size() && frame[static_cast<size_t>(index)])
-    renderer->sprite = frame[static_cast<size_t>(index)];
+    renderer->SetSprite(frame[static_cast<size_t>(index)]);
 }
 
 BB_REGISTER_TYPES {

@@ -5,7 +5,6 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics2d/collider2d.h"
-#include "engine/physics2d/physics2d.h"
 
 namespace bb {
 namespace {
@@ -15,8 +14,6 @@ float Advance(float i, float time) { return time > 0 ? i + Time::deltaTime * (1.
 
 void Place(Transform* t, Vector3 from, Vector3 to, float i) {
   t->SetPosition(Vector3::Lerp(from, to, i));
-  // Blocks and items moved this way often carry no behaviour of their own: tell physics now.
-  Physics2D::SyncTransform(t);
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ using SpriteFn = std::function<std::string(int)>;
 SpriteFn InWorld(const std::string& name) {
   return [name](int world) { return W(world) + name; };
 }
+SpriteFn EnemyInWorld(const std::string& name) {
+  return [name](int world) { return "Sprites/Enemies/World" + std::to_string(world) + "/" + name; };
+}
 SpriteFn Shared(const std::string& path) {
   return [path](int) { return path; };
 }
@@ -174,11 +177,11 @@ const std::vector<CatalogueEntry>& Catalogue() {
     add("passage_enter", "passage marker, entry: leads into the bonus area (invisible)", Shared("Sprites/Editor/passage_enter"));
     add("passage_exit", "passage marker, exit: leads out of the bonus area (invisible)", Shared("Sprites/Editor/passage_exit"));
     add("boss_spawn", "boss placeholder: creates the level's boss (invisible)", Shared("Sprites/Editor/boss_spawn"));
-    add("enemy_walker", "enemy: walker (stompable)", Shared("Sprites/Enemies/walker#0"));
-    add("enemy_snail", "enemy: snail (shell)", Shared("Sprites/Enemies/snail#0"));
-    add("enemy_flyer", "enemy: flyer (glides at the player)", Shared("Sprites/Enemies/flyer#0"));
-    add("enemy_hopper", "enemy: hopper (jumps)", Shared("Sprites/Enemies/hopper#0"));
-    add("enemy_thrower", "enemy: thrower (throws seeds)", Shared("Sprites/Enemies/thrower#0"));
+    add("enemy_walker", "enemy: walker (stompable)", EnemyInWorld("walker#0"));
+    add("enemy_snail", "enemy: snail (shell)", EnemyInWorld("snail#0"));
+    add("enemy_flyer", "enemy: flyer (glides at the player)", EnemyInWorld("flyer#0"));
+    add("enemy_hopper", "enemy: hopper (jumps)", EnemyInWorld("hopper#0"));
+    add("enemy_thrower", "enemy: thrower (throws seeds)", EnemyInWorld("thrower#0"));
     const char* decoKinds[6] = {"decoration: small ground plant or clutter", "decoration: tall feature",
                                 "decoration: fence", "decoration: sign", "decoration: sky piece",
                                 "decoration: background mound"};

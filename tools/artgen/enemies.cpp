@@ -1,5 +1,6 @@
 // Enemies: the walker, the snail and its shell, the flyer, the hopper, the thrower with its
-// projectile, and the boss in five colourings. All face left, the way they first walk in.
+// projectile, each in the colours of its world, and the five bosses. All face left, the way they
+// first walk in, except the hopper, which faces the way it jumps (its jump mirrors it).
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,6 +14,53 @@ namespace artgen {
 namespace {
 
 const Rgba kInk = Hex("#20141e");
+
+// One enemy's colours in one world: the body ramp and two accents.
+struct Pal {
+  Rgba light, mid, dark, a1, a2;
+};
+Pal P(const char* l, const char* m, const char* d, const char* a1, const char* a2) {
+  return {Hex(l), Hex(m), Hex(d), Hex(a1), Hex(a2)};
+}
+
+// Per world (1 grassland, 2 snow, 3 desert, 4 castle).
+const Pal& WalkerPal(int w) {
+  static const Pal p[4] = {P("#d68ae0", "#9c4cb4", "#64287c", "#f4d8c0", "#4a2a22"),
+                           P("#c8e4f8", "#7aa4d0", "#44648e", "#ffffff", "#2c3a5a"),
+                           P("#f0b878", "#c47a3a", "#844a1e", "#fae8c8", "#4a2a14"),
+                           P("#9a9aa8", "#5e5e70", "#34343e", "#e05a4a", "#1e1e24")};
+  return p[w - 1];
+}
+// Shell ramp in light/mid/dark, body in a1 (mid) and a2 (dark); the body's light is mixed.
+const Pal& SnailPal(int w) {
+  static const Pal p[4] = {P("#ffe07a", "#f0a030", "#b05c1c", "#84c864", "#4c8c44"),
+                           P("#ffffff", "#a8d4f0", "#5a8cc0", "#c0a8e0", "#7a5aa4"),
+                           P("#a0f0e0", "#3cb4a4", "#1e6a64", "#e0c080", "#a07a40"),
+                           P("#ff8a7a", "#c0302c", "#741a1e", "#a0a0a8", "#5a5a64")};
+  return p[w - 1];
+}
+const Pal& FlyerPal(int w) {
+  static const Pal p[4] = {P("#8a9cf0", "#4a54b4", "#2a2c74", "#6a4aa4", "#ff8ab4"),
+                           P("#f0f4ff", "#b0c0dc", "#6a7a9c", "#d8e4f4", "#7ab0e8"),
+                           P("#f0d8a0", "#c09a5a", "#7a5a2e", "#e0a050", "#ff6a3a"),
+                           P("#7a6a8a", "#3e3048", "#1e1626", "#5a2a3a", "#ff3a3a")};
+  return p[w - 1];
+}
+const Pal& HopperPal(int w) {
+  static const Pal p[4] = {P("#a8f070", "#48b44c", "#23773a", "#f0f0b0", "#ffffff"),
+                           P("#e8f4ff", "#9ac0e0", "#5a80a8", "#ffffff", "#ffffff"),
+                           P("#ffe070", "#e09a30", "#9a5a1a", "#fff4c0", "#ffffff"),
+                           P("#b8a0d0", "#7050a0", "#40286a", "#e8d8f0", "#ffd040")};
+  return p[w - 1];
+}
+// Fur ramp, face in a1, nut shell in a2.
+const Pal& ThrowerPal(int w) {
+  static const Pal p[4] = {P("#d08a54", "#a0603a", "#6e3a22", "#f4c898", "#e0a050"),
+                           P("#ffffff", "#c8d4e4", "#8294b0", "#f8e8f0", "#e8f4ff"),
+                           P("#f0c880", "#c08a48", "#7a5224", "#fae4c0", "#b0a090"),
+                           P("#8a7a7a", "#5a4a4a", "#2e2424", "#d8b0a0", "#ff7a2a")};
+  return p[w - 1];
+}
 
 void Eye(Image& img, int x, int y, bool angryLeft, bool angryRight, int h = 3) {
   // White of the eye with the pupil looking left, and an angry brow above.
@@ -38,9 +86,9 @@ void XEye(Image& img, int x, int y) {
   img.Set(x + 2, y + 2, kInk);
 }
 
-Image Walker(int frame) {
-  const Rgba light = Hex("#d68ae0"), mid = Hex("#9c4cb4"), dark = Hex("#64287c");
-  const Rgba belly = Hex("#f4d8c0"), foot = Hex("#4a2a22");
+Image Walker(const Pal& pal, int frame) {
+  const Rgba light = pal.light, mid = pal.mid, dark = pal.dark;
+  const Rgba belly = pal.a1, foot = pal.a2;
   Image img(16, 16);
   if (frame == 2) {  // squashed flat
     ShadedEllipse(img, 8, 12.5f, 7, 2.6f, light, mid, dark);
@@ -77,9 +125,9 @@ void Spiral(Image& img, float cx, float cy, float r, float turn, Rgba c) {
   }
 }
 
-Image Snail(int frame) {
-  const Rgba sl = Hex("#ffe07a"), sm = Hex("#f0a030"), sd = Hex("#b05c1c");
-  const Rgba bl = Hex("#c8f0a0"), bm = Hex("#84c864"), bd = Hex("#4c8c44");
+Image Snail(const Pal& pal, int frame) {
+  const Rgba sl = pal.light, sm = pal.mid, sd = pal.dark;
+  const Rgba bm = pal.a1, bd = pal.a2, bl = Mix(pal.a1, ink::White(), 0.4f);
   Image img(16, 16);
   if (frame <= 1) {
     // Body along the ground with the head at the front (left), eyes on stalks.
@@ -125,9 +173,9 @@ Image Snail(int frame) {
   return img;
 }
 
-Image Flyer(int frame) {
-  const Rgba light = Hex("#8a9cf0"), mid = Hex("#4a54b4"), dark = Hex("#2a2c74");
-  const Rgba wing = Hex("#6a4aa4"), wingDark = Hex("#3e2a6e"), ear = Hex("#ff8ab4");
+Image Flyer(const Pal& pal, int frame) {
+  const Rgba light = pal.light, mid = pal.mid, dark = pal.dark;
+  const Rgba wing = pal.a1, wingDark = Mix(pal.a1, kInk, 0.4f), ear = pal.a2;
   Image img(16, 16);
   // Wings: up, level, down.
   const float tip[3] = {-4.5f, 0.0f, 4.0f};
@@ -153,9 +201,18 @@ Image Flyer(int frame) {
   return img;
 }
 
-Image Hopper(int frame) {
-  const Rgba light = Hex("#a8f070"), mid = Hex("#48b44c"), dark = Hex("#23773a"), belly = Hex("#f0f0b0");
+Image HopperLeft(const Pal& pal, int frame) {
+  const Rgba light = pal.light, mid = pal.mid, dark = pal.dark, belly = pal.a1;
   Image img(16, 16);
+  if (frame == 3) {  // squashed flat, eyes crossed out
+    FillEllipse(img, 3, 14, 2.5f, 1.2f, dark);
+    FillEllipse(img, 13, 14, 2.5f, 1.2f, dark);
+    ShadedEllipse(img, 8, 12.5f, 6.6f, 2.4f, light, mid, dark);
+    XEye(img, 4, 10);
+    XEye(img, 9, 10);
+    Outline(img, kInk);
+    return img;
+  }
   if (frame == 2) {  // in the air, legs stretched
     FillPolygon(img, {{3, 10}, {1, 15}, {3.5f, 15}, {5.5f, 11}}, dark);
     FillPolygon(img, {{12.5f, 10}, {15, 15}, {12.5f, 15}, {10.5f, 11}}, dark);
@@ -189,10 +246,20 @@ Image Hopper(int frame) {
   return img;
 }
 
-void Nut(Image& img, int x, int y, int rotation) {
+// The hopper faces the way it jumps: its sprite is drawn facing right, so the jump's mirroring
+// turns it to the left for a jump to the left.
+Image Hopper(const Pal& pal, int frame) {
+  const Image left = HopperLeft(pal, frame);
+  Image img(16, 16);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) img.Set(15 - x, y, left.Get(x, y));
+  return img;
+}
+
+void Nut(Image& img, int x, int y, int rotation, Rgba seed = Hex("#e0a050")) {
   // An acorn-like seed, 6x6, turned a quarter per rotation step.
   static const std::vector<std::string> shape = {"..cc..", ".cCCc.", "nnnnnn", "nNnnnn", ".nNnn.", "..nn.."};
-  Image nut = FromAscii(shape, {{'c', Hex("#7a4a2a")}, {'C', Hex("#a86a3a")}, {'n', Hex("#e0a050")}, {'N', Hex("#fff0b0")}});
+  Image nut = FromAscii(shape, {{'c', Hex("#7a4a2a")}, {'C', Hex("#a86a3a")}, {'n', seed}, {'N', Mix(seed, ink::White(), 0.6f)}});
   for (int r = 0; r < (rotation & 3); ++r) {
     Image rot(6, 6);
     for (int j = 0; j < 6; ++j)
@@ -202,9 +269,18 @@ void Nut(Image& img, int x, int y, int rotation) {
   img.Blit(nut, x, y);
 }
 
-Image Thrower(int frame) {
-  const Rgba fur = Hex("#a0603a"), furDark = Hex("#6e3a22"), furLight = Hex("#d08a54"), face = Hex("#f4c898");
+Image Thrower(const Pal& pal, int frame) {
+  const Rgba fur = pal.mid, furDark = pal.dark, furLight = pal.light, face = pal.a1;
   Image img(16, 16);
+  if (frame == 3) {  // knocked flat, dizzy
+    ShadedEllipse(img, 8, 12.5f, 6.5f, 2.6f, furLight, fur, furDark);
+    FillEllipse(img, 5, 12, 2.4f, 1.6f, face);
+    XEye(img, 3, 11);
+    XEye(img, 7, 11);
+    Line(img, 13, 12, 15, 10, furDark);
+    Outline(img, kInk);
+    return img;
+  }
   // Curled tail behind.
   Line(img, 12, 12, 14, 10, furDark);
   Line(img, 14, 10, 14, 7, furDark);
@@ -222,10 +298,10 @@ Image Thrower(int frame) {
   // Throwing arm: down holding, wound back over the head, thrown forward.
   if (frame == 0) {
     Line(img, 5, 11, 3, 12, fur);
-    Nut(img, 0, 10, 0);
+    Nut(img, 0, 10, 0, pal.a2);
   } else if (frame == 1) {
     Line(img, 9, 9, 11, 3, fur);
-    Nut(img, 9, 0, 0);
+    Nut(img, 9, 0, 0, pal.a2);
   } else {
     Line(img, 5, 10, 1, 9, fur);
     img.Set(0, 9, face);
@@ -234,9 +310,9 @@ Image Thrower(int frame) {
   return img;
 }
 
-Image Projectile(int rotation) {
+Image Projectile(const Pal& pal, int rotation) {
   Image img(8, 8);
-  Nut(img, 1, 1, rotation);
+  Nut(img, 1, 1, rotation, pal.a2);
   Outline(img, kInk);
   return img;
 }
@@ -245,18 +321,60 @@ struct BossColors {
   Rgba light, mid, dark, belly, horn;
 };
 
-Image Boss(const BossColors& c, int frame) {
+// What sets each boss apart besides its colours (boss1 .. boss5).
+enum class BossLook { Horned, Winged, Spiked, Crowned, Tusked };
+
+Image Boss(const BossColors& c, BossLook look, int frame) {
   Image img(32, 32);
   const float bob = frame == 1 ? 1.0f : 0.0f;
-  // Stubby legs.
-  for (float lx : {8.0f, 24.0f}) FillEllipse(img, lx + (frame == 1 ? (lx < 16 ? 1 : -1) : 0), 28.5f, 4, 3, c.dark);
-  ShadedEllipse(img, 16, 17 + bob, 13.5f, 11, c.light, c.mid, c.dark);
-  FillEllipse(img, 16, 22 + bob, 8, 4.5f, c.belly);
-  // Horns.
-  FillPolygon(img, {{6, 10 + bob}, {1, 1 + bob}, {10, 7 + bob}}, c.horn);
-  FillPolygon(img, {{26, 10 + bob}, {31, 1 + bob}, {22, 7 + bob}}, c.horn);
-  Line(img, 2, 2 + static_cast<int>(bob), 6, 8 + static_cast<int>(bob), ink::White());
-  const int ey = 12 + static_cast<int>(bob);
+  const int ib = static_cast<int>(bob);
+  const bool flies = look == BossLook::Winged || look == BossLook::Crowned;
+  if (flies) {
+    // Bat wings behind the body, up on one idle frame and down on the other.
+    const float tip = frame == 1 ? 8.0f : 1.0f;
+    for (int side = 0; side < 2; ++side) {
+      const float sx = side ? 1.0f : -1.0f;
+      FillPolygon(img, {{16 + sx * 8, 12}, {16 + sx * 15.5f, tip}, {16 + sx * 15, 18}, {16 + sx * 11, 16}, {16 + sx * 9, 21}},
+                  c.dark);
+      Line(img, static_cast<int>(16 + sx * 9), 13, static_cast<int>(16 + sx * 15), static_cast<int>(tip), c.mid);
+    }
+  } else {
+    // Stubby legs; the spiked one has big feet for its hops.
+    const float footW = look == BossLook::Spiked ? 5.5f : 4.0f;
+    for (float lx : {8.0f, 24.0f})
+      FillEllipse(img, lx + (frame == 1 ? (lx < 16 ? 1 : -1) : 0), 28.5f, footW, 3, c.dark);
+  }
+  const float bodyRy = flies ? 9.5f : 11.0f;
+  const float bodyCy = flies ? 16.0f : 17.0f;
+  ShadedEllipse(img, 16, bodyCy + bob, flies ? 11.5f : 13.5f, bodyRy, c.light, c.mid, c.dark);
+  FillEllipse(img, 16, bodyCy + 5 + bob, flies ? 6.0f : 8.0f, 4.0f, c.belly);
+  switch (look) {
+    case BossLook::Horned:
+      FillPolygon(img, {{6, 10 + bob}, {1, 1 + bob}, {10, 7 + bob}}, c.horn);
+      FillPolygon(img, {{26, 10 + bob}, {31, 1 + bob}, {22, 7 + bob}}, c.horn);
+      Line(img, 2, 2 + ib, 6, 8 + ib, ink::White());
+      break;
+    case BossLook::Winged:  // two long ears
+      FillPolygon(img, {{10, 9 + bob}, {8, 1 + bob}, {13, 7 + bob}}, c.horn);
+      FillPolygon(img, {{22, 9 + bob}, {24, 1 + bob}, {19, 7 + bob}}, c.horn);
+      break;
+    case BossLook::Spiked:  // a row of spikes over the top
+      for (int i = 0; i < 5; ++i) {
+        const float x = 6 + i * 5.0f;
+        FillPolygon(img, {{x - 2.5f, 9 + bob - (i == 2 ? 1 : 0)}, {x, 1 + bob + (i % 2) * 2}, {x + 2.5f, 9 + bob}}, c.horn);
+      }
+      break;
+    case BossLook::Crowned:  // a gold crown
+      FillRect(img, 10, 4 + ib, 12, 4, ink::GoldMid());
+      for (int x : {10, 15, 20}) FillPolygon(img, {{x - 0.5f, 5 + bob}, {x + 1.0f, 0 + bob}, {x + 2.5f, 5 + bob}}, ink::GoldLight());
+      FillRect(img, 15, 5 + ib, 2, 2, Hex("#e03a5a"));
+      break;
+    case BossLook::Tusked:  // big curved horns
+      FillPolygon(img, {{7, 11 + bob}, {0, 6 + bob}, {2, 0 + bob}, {5, 5 + bob}, {11, 7 + bob}}, c.horn);
+      FillPolygon(img, {{25, 11 + bob}, {32, 6 + bob}, {30, 0 + bob}, {27, 5 + bob}, {21, 7 + bob}}, c.horn);
+      break;
+  }
+  const int ey = (flies ? 11 : 12) + ib;
   if (frame == 3) {  // hurt: squeezed eyes
     Line(img, 8, ey, 12, ey + 2, kInk);
     Line(img, 8, ey + 4, 12, ey + 2, kInk);
@@ -271,13 +389,17 @@ Image Boss(const BossColors& c, int frame) {
     Line(img, 24, ey - 2, 18, ey, kInk);
   }
   // Mouth with teeth; wide open when it attacks.
-  const int my = 19 + static_cast<int>(bob);
+  const int my = (flies ? 18 : 19) + ib;
   const int open = frame == 2 ? 5 : 2;
   FillRect(img, 10, my, 12, open, Hex("#5a1020"));
   for (int x = 11; x < 21; x += 3) {
     img.Set(x, my, ink::White());
     img.Set(x + 1, my, ink::White());
     if (frame == 2) img.Set(x + 1, my + open - 1, ink::White());
+  }
+  if (look == BossLook::Tusked) {  // tusks over the lip
+    FillPolygon(img, {{10, my + 0.0f}, {11, my + 5.0f}, {13, my + 0.0f}}, ink::White());
+    FillPolygon(img, {{19, my + 0.0f}, {21, my + 5.0f}, {22, my + 0.0f}}, ink::White());
   }
   if (frame == 3) {
     for (int y = 0; y < 32; ++y)
@@ -290,26 +412,41 @@ Image Boss(const BossColors& c, int frame) {
 
 }  // namespace
 
+// A hopper's jump sets its scale to 0.45: its sheets are drawn at 0.45 of the usual pixels per
+// unit, so they show pixel for pixel at that scale.
+const char* const kHopperDensity = "\"pixelsPerUnit\":7.2";
+
 void WriteEnemies(Output& out) {
-  out.Sheet("Sprites/Enemies/walker", 16, 16, 0.5f, 0.5f,
-            {{"walk0", Walker(0)}, {"walk1", Walker(1)}, {"squashed", Walker(2)}}, 3,
-            "walker: 0-1 walk, 2 squashed; faces left");
-  std::vector<Frame> snail = {{"walk0", Snail(0)}, {"walk1", Snail(1)}, {"shell", Snail(2)},
-                              {"spin0", Snail(3)}, {"spin1", Snail(4)}, {"spin2", Snail(5)},
-                              {"waking", Snail(6)}};
-  out.Sheet("Sprites/Enemies/snail", 16, 16, 0.5f, 0.5f, snail, 7,
-            "snail: 0-1 walk, 2 shell (asleep), 3-5 shell spin (dashing), 6 waking up; faces left");
-  out.Sheet("Sprites/Enemies/flyer", 16, 16, 0.5f, 0.5f,
-            {{"flap_up", Flyer(0)}, {"flap_mid", Flyer(1)}, {"flap_down", Flyer(2)}}, 3,
-            "flyer: 0-2 wing flap (play 0,1,2,1)");
-  out.Sheet("Sprites/Enemies/hopper", 16, 16, 0.5f, 0.5f,
-            {{"idle", Hopper(0)}, {"crouch", Hopper(1)}, {"jump", Hopper(2)}}, 3, "hopper: 0 sit, 1 crouch, 2 jump");
-  out.Sheet("Sprites/Enemies/thrower", 16, 16, 0.5f, 0.5f,
-            {{"idle", Thrower(0)}, {"windup", Thrower(1)}, {"throw", Thrower(2)}}, 3,
-            "thrower: 0 idle, 1 wind-up, 2 throw; faces left");
-  out.Sheet("Sprites/Enemies/projectile", 8, 8, 0.5f, 0.5f,
-            {{"spin0", Projectile(0)}, {"spin1", Projectile(1)}, {"spin2", Projectile(2)}, {"spin3", Projectile(3)}}, 4,
-            "thrown seed: 4 spin frames");
+  for (int w = 1; w <= 4; ++w) {
+    const std::string dir = "Sprites/Enemies/World" + std::to_string(w) + "/";
+    const std::string world = " (" + World(w).name + ")";
+    const Pal& walker = WalkerPal(w);
+    out.Sheet(dir + "walker", 16, 16, 0.5f, 0.5f,
+              {{"walk0", Walker(walker, 0)}, {"walk1", Walker(walker, 1)}, {"squashed", Walker(walker, 2)}}, 3,
+              "walker" + world + ": 0-1 walk, 2 squashed (Die); faces left");
+    const Pal& sp = SnailPal(w);
+    std::vector<Frame> snail = {{"walk0", Snail(sp, 0)}, {"walk1", Snail(sp, 1)}, {"shell", Snail(sp, 2)},
+                                {"spin0", Snail(sp, 3)}, {"spin1", Snail(sp, 4)}, {"spin2", Snail(sp, 5)},
+                                {"waking", Snail(sp, 6)}};
+    out.Sheet(dir + "snail", 16, 16, 0.5f, 0.5f, snail, 7,
+              "snail" + world + ": 0-1 walk, 2 shell (asleep), 3-5 shell spin (dashing), 6 waking up; faces left");
+    const Pal& fp = FlyerPal(w);
+    out.Sheet(dir + "flyer", 16, 16, 0.5f, 0.5f, {{"flap_up", Flyer(fp, 0)}, {"flap_mid", Flyer(fp, 1)}, {"flap_down", Flyer(fp, 2)}},
+              3, "flyer" + world + ": 0-2 wing flap (play 0,1,2,1)");
+    const Pal& hp = HopperPal(w);
+    out.Sheet(dir + "hopper", 16, 16, 0.5f, 0.5f,
+              {{"idle", Hopper(hp, 0)}, {"crouch", Hopper(hp, 1)}, {"jump", Hopper(hp, 2)}, {"squashed", Hopper(hp, 3)}}, 4,
+              "hopper" + world + ": 0 sit, 1 crouch, 2 jump, 3 squashed (Die); faces right; drawn for scale 0.45",
+              kHopperDensity);
+    const Pal& tp = ThrowerPal(w);
+    out.Sheet(dir + "thrower", 16, 16, 0.5f, 0.5f,
+              {{"idle", Thrower(tp, 0)}, {"windup", Thrower(tp, 1)}, {"throw", Thrower(tp, 2)}, {"knocked", Thrower(tp, 3)}},
+              4, "thrower" + world + ": 0 idle, 1 wind-up, 2 throw (Attack), 3 knocked flat (Die); faces left");
+    out.Sheet(dir + "projectile", 8, 8, 0.5f, 0.5f,
+              {{"spin0", Projectile(tp, 0)}, {"spin1", Projectile(tp, 1)}, {"spin2", Projectile(tp, 2)},
+               {"spin3", Projectile(tp, 3)}},
+              4, "thrown seed" + world + ": 4 spin frames");
+  }
   const BossColors colors[5] = {
       {Hex("#9ee07a"), Hex("#4ca446"), Hex("#256a34"), Hex("#f0e8b0"), Hex("#fff4d0")},
       {Hex("#b8e8ff"), Hex("#5a9ed8"), Hex("#2c5a98"), Hex("#ffffff"), Hex("#e8f4ff")},
@@ -320,9 +457,20 @@ void WriteEnemies(Output& out) {
   std::vector<Frame> boss;
   const char* names[4] = {"idle0", "idle1", "attack", "hurt"};
   for (int v = 0; v < 5; ++v)
-    for (int f = 0; f < 4; ++f) boss.push_back({"boss" + std::to_string(v + 1) + "_" + names[f], Boss(colors[v], f)});
+    for (int f = 0; f < 4; ++f)
+      boss.push_back({"boss" + std::to_string(v + 1) + "_" + names[f], Boss(colors[v], static_cast<BossLook>(v), f)});
   out.Sheet("Sprites/Enemies/boss", 32, 32, 0.5f, 0.5f, boss, 4,
-            "boss: one row per boss (boss1..boss5), frames 0-1 idle/walk, 2 attack, 3 hurt");
+            "boss: one row per boss (boss1..boss5), frames 0-1 idle/walk, 2 attack, 3 hurt (Die)");
+  // The hopping bosses' copy: facing right and drawn for the hop's scale of 0.45.
+  std::vector<Frame> hop = boss;
+  for (Frame& f : hop) {
+    Image m(32, 32);
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) m.Set(31 - x, y, f.image.Get(x, y));
+    f.image = m;
+  }
+  out.Sheet("Sprites/Enemies/boss_hop", 32, 32, 0.5f, 0.5f, hop, 4,
+            "boss, mirrored to face right, for the hopping bosses at scale 0.45 (same rows and frames)", kHopperDensity);
 }
 
 }  // namespace artgen

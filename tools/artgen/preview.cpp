@@ -51,9 +51,9 @@ Image MockScene(const Output& out, int world) {
   const std::vector<std::pair<std::string, std::pair<int, int>>> actors = {
       {w + DecorationNames(world)[4], {180, 8}},       {w + DecorationNames(world)[1], {0, 32}},
       {w + DecorationNames(world)[0], {96, 96}},       {"Sprites/Player/mushroom#3", {82, 80}},
-      {"Sprites/Enemies/walker#0", {160, 80}},          {"Sprites/Enemies/snail#0", {232, 96}},
+      {"Sprites/Enemies/World1/walker#0", {160, 80}},          {"Sprites/Enemies/World1/snail#0", {232, 96}},
       {"Sprites/Items/coin#0", {112, 32}},              {"Sprites/Items/coin#1", {128, 32}},
-      {"Sprites/Items/mushroom", {176, 32}},            {"Sprites/Enemies/flyer#1", {220, 40}},
+      {"Sprites/Items/mushroom", {176, 32}},            {"Sprites/Enemies/World1/flyer#1", {220, 40}},
       {"Sprites/Markers/checkpoint#1", {290, 96}},      {"Sprites/UI/icons#0", {4, 4}},
       {"Sprites/UI/icons#2", {36, 4}},
   };

@@ -312,7 +312,6 @@ void WriteUi(Output& out) {
             "on-screen controls: 0 left, 1 right, 2 jump, 3 fire, 4 down");
   out.Sprite("Sprites/UI/logo", Logo(), "title");
   // The window's icon: the bonus block the game is named for, at twice its size.
-  out.Sprite("Sprites/UI/icon", out.Lookup("Sprites/World1/blocks#2").Scaled(2), "window icon, 32x32");
 }
 
 }  // namespace artgen

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/physics2d/circle_collider2d.h"
+#include "engine/physics2d/physics2d.h"
 #include "engine/render/texture_cache.h"
 #include "tests/engine/render/offscreen_fixture.h"
 
@@ -205,37 +208,124 @@ TEST_F(RenderTest, MovedRenderersAreDrawnWhereTheyAreNow) {
   EXPECT_TRUE(Drawn(r));
 }
 
-TEST_F(RenderTest, AFarRendererTeleportedIntoViewShowsUpWithinAFewFrames) {
+TEST_F(RenderTest, AFarRendererTeleportedIntoViewIsDrawnInTheSameFrame) {
   MakeCamera();
   // A big level: thousands of renderers that never move, far to the right.
   for (int i = 0; i < 3000; ++i) MakeSprite("Tile", "Sprites/Test/white", {100.f + float(i % 500), float(i / 500), 0});
   SpriteRenderer* far = MakeSprite("Far", "Sprites/Test/white", {400, 40, 0});
+  GameObject* group = GameObject::Create("Group");
+  GameObject* holder = GameObject::Create("Holder", group->transform);
+  GameObject* nested = GameObject::Create("Nested", holder->transform);
+  nested->transform->SetLocalPosition({-2.5f, 0.5f, 0});
+  nested->AddComponent<SpriteRenderer>()->sprite = Resources::Load<Sprite>("Sprites/Test/white");
+  group->transform->SetPosition({500, -40, 0});
   for (int i = 0; i < 5; ++i) RenderSystem::Get().Draw();
+  ASSERT_FALSE(Drawn(far));
   far->transform->SetPosition({0.5f, 0.5f, 0});
-  int frames = 0;
-  while (!Drawn(far) && frames < 100) {
-    RenderSystem::Get().Draw();
-    ++frames;
-  }
+  group->transform->SetPosition({0, 0, 0});  // the grandchild comes along
+  RenderSystem::Get().Draw();
   EXPECT_TRUE(Drawn(far));
-  // The sweep covers 3001 renderers at 256 a frame.
-  EXPECT_LE(frames, 13);
+  EXPECT_TRUE(Drawn(nested->GetComponent<SpriteRenderer>()));
+  ExpectColor(WorldPixel(0.5f, 0.5f), kWhite);
+  ExpectColor(WorldPixel(-2.5f, 0.5f), kWhite);
+  // And away again: gone in the same frame, wherever it went.
+  far->transform->SetPosition({-900, 300, 0});
+  RenderSystem::Get().Draw();
+  EXPECT_FALSE(Drawn(far));
+  ExpectColor(WorldPixel(0.5f, 0.5f), kBlack);
 }
 
-TEST_F(RenderTest, CullingLooksAtWhatIsNearTheViewNotAtTheWholeLevel) {
+TEST_F(RenderTest, CullingReMeasuresOnlyWhatMoved) {
+  MakeCamera();
+  std::vector<SpriteRenderer*> tiles;
+  for (int i = 0; i < 2000; ++i)
+    tiles.push_back(MakeSprite("Tile", "Sprites/Test/white", {float(i % 100) - 50, float(i / 100) - 10, 0}));
+  RenderSystem::Get().Draw();
+  EXPECT_EQ(RenderSystem::Get().stats().spritesMeasured, 2000) << "each new renderer once";
+  RenderSystem::Get().Draw();
+  EXPECT_EQ(RenderSystem::Get().stats().spritesMeasured, 0);
+  tiles[5]->transform->Translate({0, 1, 0});
+  tiles[1500]->transform->Translate({3, 0, 0});
+  tiles[1500]->transform->Translate({3, 0, 0});  // twice in a frame is measured once
+  tiles[7]->transform->SetPosition(tiles[7]->transform->position());  // no change at all
+  RenderSystem::Get().Draw();
+  EXPECT_EQ(RenderSystem::Get().stats().spritesMeasured, 2);
+  Sprite* brick = Resources::Load<Sprite>("Sprites/Test/brick");
+  tiles[1999]->SetSprite(brick);
+  RenderSystem::Get().Draw();
+  EXPECT_EQ(RenderSystem::Get().stats().spritesMeasured, 1);
+}
+
+TEST_F(RenderTest, ASpriteSetFarAwayIsCulledByItsNewSize) {
+  MakeCamera();
+  SpriteRenderer* r = MakeSprite("Banner", "Sprites/Test/white", {40, 0, 0});
+  RenderSystem::Get().Draw();
+  EXPECT_FALSE(Drawn(r));
+  // A sprite 100 units wide around the same position reaches back into the view.
+  Sprite* wide = Resources::Load<Sprite>("Sprites/Test/white");
+  static Sprite banner;
+  banner = *wide;
+  banner.pixelsPerUnit = wide->rect.width / 100.f;
+  r->SetSprite(&banner);
+  RenderSystem::Get().Draw();
+  EXPECT_TRUE(Drawn(r));
+  ExpectColor(WorldPixel(0, 0), kWhite);
+}
+
+// Transforms no level should have, from data or from code: the grid still buckets them, nothing
+// overflows, and the rest of the world is drawn as before.
+TEST_F(RenderTest, HostileTransformsAreCulledWithoutOverflow) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* name;
+    Vector3 position, scale;
+  };
+  const Case cases[] = {
+      {"huge scale", {0, 0, 0}, {3e38f, 3e38f, 1}},
+      {"huge negative scale", {0, 0, 0}, {-3e38f, -3e38f, 1}},
+      {"infinite scale", {0, 0, 0}, {kInf, kInf, 1}},
+      {"far position", {3e38f, -3e38f, 0}, {1, 1, 1}},
+      {"infinite position", {kInf, -kInf, 0}, {1, 1, 1}},
+      {"NaN position", {std::nanf(""), 0, 0}, {1, 1, 1}},
+      {"NaN scale", {0, 0, 0}, {std::nanf(""), 1, 1}},
+  };
+  MakeCamera();
+  SpriteRenderer* plain = MakeSprite("Plain", "Sprites/Test/white", {-5.5f, 0.5f, 0});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SpriteRenderer* odd = MakeSprite("Odd", "Sprites/Test/white", c.position);
+    odd->transform->SetLocalScale(c.scale);
+    RenderSystem::Get().Draw();
+    EXPECT_TRUE(Drawn(plain));
+    ExpectColor(WorldPixel(-5.5f, 0.5f), kWhite);
+    odd->transform->SetPosition({1, 1, 0});  // and moved on from there
+    RenderSystem::Get().Draw();
+    Runtime::Get().DestroyImmediate(odd->gameObject);
+  }
+  // The same from a template, copied into the scene.
+  const GameObject* huge = Resources::LoadTemplate("Test/HugeScale");
+  ASSERT_NE(huge, nullptr);
+  GameObject* copy = Instantiate(huge);
+  RenderSystem::Get().Draw();
+  copy->transform->SetPosition({0, 5, 0});
+  RenderSystem::Get().Draw();
+  EXPECT_TRUE(Drawn(plain));
+  Physics2D::Raycast({0, 0}, {1, 0}, 10);  // its collider, as big, goes into the physics world
+  Frames(2);
+}
+
+TEST_F(RenderTest, CullingLooksAtWhatIsUnderTheViewNotAtTheWholeLevel) {
   Camera* cam = MakeCamera();
   for (int i = 0; i < 20; ++i) MakeSprite("Near", "Sprites/Test/white", {float(i) - 9.5f, -5, 0});
   for (int i = 0; i < 20000; ++i) MakeSprite("Far", "Sprites/Test/white", {50.f + float(i % 2000), float(i / 2000), 0});
   for (int i = 0; i < 3; ++i) RenderSystem::Get().Draw();
   EXPECT_EQ(RenderSystem::Get().stats().spritesDrawn, 20);
-  // The near tiles, plus the fixed sweep of far ones.
-  EXPECT_LE(RenderSystem::Get().stats().spritesConsidered, 20 + 256);
+  EXPECT_EQ(RenderSystem::Get().stats().spritesConsidered, 20);
   cam->transform->SetPosition({1000, 4.5f, -10});
   RenderSystem::Get().Draw();
-  RenderSystem::Get().Draw();
   EXPECT_EQ(RenderSystem::Get().stats().spritesDrawn, 21 * 10);
-  // The cells around the view (8-unit cells, a 4-unit margin) hold at most 48 columns of 10.
-  EXPECT_LE(RenderSystem::Get().stats().spritesConsidered, 48 * 10 + 256);
+  // The view spans four 8-unit columns of cells: at most 33 columns of tiles, 10 high.
+  EXPECT_LE(RenderSystem::Get().stats().spritesConsidered, 33 * 10);
 }
 
 TEST_F(RenderTest, TheViewIsScaledIntoTheLetterboxOfTheOutput) {

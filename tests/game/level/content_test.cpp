@@ -68,7 +68,9 @@ const Expect kLayout[] = {
     {39, 39, "Pickups", Expect::Trigger, true},         {40, 41, "Water", Expect::Trigger, true},
     {42, 45, "Platforms", Expect::Solid, true},        {46, 49, "Hazards", Expect::Trigger, true},
     {50, 50, "Triggers", Expect::Trigger, false},      {51, 53, "Triggers", Expect::Trigger, true},
-    {54, 56, "Triggers", Expect::Trigger, false},      {57, 61, "Enemies", Expect::Solid, true},
+    {54, 56, "Triggers", Expect::Trigger, false},      {57, 57, "Enemies", Expect::Solid, true},
+    {58, 58, "Enemies", Expect::Trigger, true},  // the snail's shell meets the other enemies
+    {59, 61, "Enemies", Expect::Solid, true},
     {62, 67, "Default", Expect::NoCollider, true},     {68, 68, "Hazards", Expect::Trigger, true},
 };
 
@@ -93,8 +95,14 @@ TEST_F(ShippedContentTest, EveryCatalogueEntryIsATemplateOfItsKind) {
       ASSERT_NE(r->sprite, nullptr);
       EXPECT_GT(r->sprite->worldSize().x, 0);
       EXPECT_EQ(r->enabled(), e->visible);
-      // A passage marker's trigger sits on a child, centred between the two tiles of a pipe.
+      // A passage marker's trigger sits on a child, centred between the two tiles of a pipe; a
+      // trap's collider sits under a child named "trap", which is how the player knows it.
       Collider2D* c = t->GetComponentInChildren<Collider2D>(true);
+      if (std::string(e->layer) == "Hazards") {
+        ASSERT_NE(c, nullptr);
+        ASSERT_NE(c->transform->parent(), nullptr);
+        EXPECT_EQ(c->transform->parent()->gameObject->name, "trap");
+      }
       if (e->collider == Expect::NoCollider) {
         EXPECT_EQ(c, nullptr);
       } else if (k >= kBumpedFirst && k <= kBumpedLast) {

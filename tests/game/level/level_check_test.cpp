@@ -2,6 +2,7 @@
 // map (a 6 x 4 map; the bottom row is y = -1, the top y = 2).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -41,8 +42,12 @@ TEST_P(LevelRules, EachFaultIsFoundByItsRule) {
     EXPECT_TRUE(findings.empty()) << all;
     return;
   }
-  ASSERT_EQ(findings.size(), 1u) << all;
-  EXPECT_EQ(findings[0].rule, c.rule) << all;
+  ASSERT_FALSE(findings.empty()) << all;
+  // The reader may say the same in its own words (a "readable" line); the rule must be there.
+  for (const auto& f : findings)
+    EXPECT_TRUE(f.rule == c.rule || f.rule == "readable") << all;
+  EXPECT_TRUE(std::any_of(findings.begin(), findings.end(), [&](const LevelFinding& f) { return f.rule == c.rule; }))
+      << all;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,10 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SpikedBallInWorldThree", Map("0,0,0,0,0,0,\n0,0,0,69,0,0,\n0,51,0,0,0,54,\n2,2,2,2,2,2\n"), 3,
              nullptr},
         Case{"FillerEntry", Map("0,0,0,0,0,0,\n0,0,0,70,0,0,\n0,51,0,0,0,54,\n2,2,2,2,2,2\n"), 4, "loaded entry"},
-        Case{"BonusPointsWithoutPassage", Map("0,0,0,0,0,0,\n0,0,0,72,0,0,\n0,51,0,0,0,54,\n2,2,2,2,2,2\n"), 4,
-             "bonus area points"},
+        Case{"BonusAreaMarkers", Map("0,0,0,0,0,0,\n0,0,71,72,0,0,\n0,51,0,0,0,54,\n2,2,2,2,2,2\n"), 1, nullptr},
         Case{"PassageWithoutArrival", Map("0,0,0,0,0,0,\n0,0,0,72,0,0,\n0,51,55,56,0,54,\n2,2,2,2,2,2\n"), 1,
              "bonus area points"},
+        Case{"TwoArrivals", Map("0,0,0,0,0,0,\n0,71,71,72,0,0,\n0,51,0,0,0,54,\n2,2,2,2,2,2\n"), 1, "bonus area points"},
         Case{"PassageWithoutExit", Map("0,0,0,0,0,0,\n0,71,72,0,0,0,\n0,51,0,55,0,54,\n2,2,2,2,2,2\n"), 1,
              "passages in pairs"},
         Case{"PassagePair", Map("0,0,0,0,0,0,\n0,71,72,0,0,0,\n0,51,55,56,0,54,\n2,2,2,2,2,2\n"), 1, nullptr},

@@ -75,13 +75,24 @@ std::string Backdrop(int level) {
   return "desert";
 }
 
+// The levels played from this file that have a stored replay.
+std::string Replays(const std::string& content, int file) {
+  std::string out;
+  for (int level : {file, file + 50}) {
+    if (level != file && (file < 6 || file > 50)) continue;
+    if (std::filesystem::exists(content + "/Replays/Level" + std::to_string(level) + ".txt"))
+      out += (out.empty() ? "" : ", ") + std::to_string(level);
+  }
+  return out.empty() ? "-" : out;
+}
+
 std::string Join(const std::vector<std::string>& items) {
   std::string out;
   for (const std::string& i : items) out += (out.empty() ? "" : ", ") + i;
   return out.empty() ? "-" : out;
 }
 
-std::string Table(const std::vector<LevelSummary>& levels) {
+std::string Table(const std::vector<LevelSummary>& levels, const std::string& content) {
   static const char* kWorldNames[] = {"", "grassland", "snow", "desert", "castle"};
   std::string out =
       "# The levels\n\n"
@@ -91,8 +102,10 @@ std::string Table(const std::vector<LevelSummary>& levels) {
       "backdrop and the boss follow the level number). Length is the map width in tiles: the player walks\n"
       "6 tiles a second, so every level can be run well inside the three-star time (a quarter of the\n"
       "time limit gone).\n\n"
-      "| file | levels | world | backdrop | length | introduces | also uses | coins | secrets | bonus area | checkpoint | boss |\n"
-      "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+      "The replay column names the levels that have an input script in `content/Replays/` that clears\n"
+      "them (found by `tools/autoplay`, replayed by the test suite; `make replays` after a change).\n\n"
+      "| file | levels | world | backdrop | length | introduces | also uses | coins | secrets | bonus area | checkpoint | boss | replay |\n"
+      "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
   for (const LevelSummary& s : levels) {
     std::vector<std::string> uses;
     for (const std::string& u : s.used)
@@ -110,7 +123,7 @@ std::string Table(const std::vector<LevelSummary>& levels) {
            std::to_string(s.world) + " " + kWorldNames[s.world] + " | " + backdrop + " | " + std::to_string(s.width) +
            " | " + Join(s.introduced) + " | " + Join(uses) + " | " + std::to_string(s.coins) + " | " +
            std::to_string(s.secrets) + " | " + (s.bonus ? "yes" : "-") + " | " + (s.checkpoint ? "yes" : "-") +
-           " | " + boss + " |\n";
+           " | " + boss + " | " + Replays(content, s.file) + " |\n";
   }
   out += "\n## The worlds, level by level\n\nEach picture shows the world's levels from top to bottom, in file order.\n\n";
   for (int w = 1; w <= 4; ++w)
@@ -170,7 +183,7 @@ int main(int argc, char** argv) {
   std::vector<LevelSummary> ordered;
   for (auto& [file, s] : summaries) ordered.push_back(s);
   std::ofstream table(content + "/levels.md", std::ios::binary | std::ios::trunc);
-  table << Table(ordered);
+  table << Table(ordered, content);
   std::printf("levelgen: %zu levels described, %zu written\n", ordered.size(),
               only ? size_t(1) : ordered.size() - std::count_if(plans.begin(), plans.end(), [](auto& p) { return p.keep; }));
   return table ? 0 : 1;

@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "engine/animation/animation_system.h"
 #include "engine/audio/mixer_device.h"
 #include "engine/backends/sdl/pointer_events.h"
+#include "engine/backends/renderer_choice.h"
 #include "engine/backends/sdl/sdl_events.h"
 #include "engine/backends/video_output.h"
 #include "engine/core/random.h"
@@ -27,6 +29,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings_store.h"
+#include "engine/platform/text_escape.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/event_system.h"
 #include "game/boot/frame_loop.h"
@@ -77,6 +80,16 @@ void HandleWindowEvent(VideoOutput* window, const SDL_Event& e) {
     }
     if (e.key.keysym.sym == SDLK_F3) RenderSystem::Get().debugView = !RenderSystem::Get().debugView;
   }
+}
+
+// The settings name the renderer ("" for the game's own choice); a name this build does not know
+// (a file from another version) is left for the automatic choice, with a line saying so.
+void ApplyRendererSetting(const std::string& name) {
+  std::optional<RendererChoice> choice = name.empty() ? RendererChoice::Auto : ParseRendererChoice(name);
+  if (!choice)
+    Log::Warning(SettingsStore::filePath() + ": renderer '" + EscapeForLog(name) +
+                 "' is not auto, gpu or software; choosing automatically");
+  SetPreferredRenderer(choice.value_or(RendererChoice::Auto));
 }
 
 }  // namespace
@@ -130,6 +143,7 @@ int RunGame(const LaunchOptions& given, std::function<double()> measureFrame) {
   // A level file played directly leaves the stored progress alone: its preferences live in memory.
   PlayerPrefs::Open(o.levelFile.empty() ? prefsFile : "");
   SettingsStore::Open(SettingsStore::DefaultPath());
+  ApplyRendererSetting(SettingsStore::Get().renderer);  // before the window; --renderer still wins
   if (!ProjectSettings::Load(Resources::ContentPath("ProjectSettings.json"))) {
     std::fprintf(stderr, "brickbound: the project settings cannot be read\n");
     SDL_Quit();

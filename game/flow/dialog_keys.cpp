@@ -6,9 +6,12 @@
 #include "engine/core/reflection.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
+#include "engine/platform/ad_layer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "game/flow/ui_manager.h"
+#include "game/frontend/back_key.h"
+#include "game/frontend/settings_panel.h"
 
 namespace bb {
 namespace {
@@ -37,6 +40,10 @@ void DialogKeys::FocusFirstButton(GameObject* panel) {
 
 void DialogKeys::Update() {
   if (!ui) return;
+  // An ad or the settings over the level have the keys and the focus; the key that closes them
+  // is theirs too (taken this frame), so it neither pauses nor resumes the level below.
+  if (SettingsPanel::IsOpen()) return;
+  if (AdLayer* ads = AdLayer::Current(); ads && ads->presenting()) return;
   GameObject* open = ui->openPanel();
   if (open) {
     Button* focused = EventSystem::Get().currentSelected();
@@ -46,8 +53,10 @@ void DialogKeys::Update() {
     _focusedPanel = nullptr;
   }
 
-  const bool back = Input::GetButtonDown(InputButton::Cancel);
-  const bool pause = Input::GetButtonDown(InputButton::Pause);
+  bool back = Input::GetButtonDown(InputButton::Cancel);
+  bool pause = Input::GetButtonDown(InputButton::Pause);
+  // Taken here, so an ad the pause brings up does not close on the same key.
+  if ((back || pause) && !BackKey::TakeBackOrPause()) back = pause = false;
   if (!open) {
     // Only a level that is up and running pauses: not while it loads, nor once it is over.
     const bool playing = ui->readyPanel && ui->readyPanel->activeInHierarchy() &&

@@ -16,6 +16,13 @@ bool BackKey::Take() {
   return true;
 }
 
+bool BackKey::TakeBackOrPause() {
+  const bool down = Input::GetButtonDown(InputButton::Cancel) || Input::GetButtonDown(InputButton::Pause);
+  if (!down || g_takenFrame == Time::frameCount) return false;
+  g_takenFrame = Time::frameCount;
+  return true;
+}
+
 bool BackKey::TakenThisFrame() { return g_takenFrame == Time::frameCount; }
 
 }  // namespace bb

@@ -21,6 +21,7 @@
 #include "game/frontend/game_center.h"
 #include "game/frontend/level_panel.h"
 #include "game/frontend/saturating.h"
+#include "game/frontend/settings_panel.h"
 #include "game/frontend/store_links.h"
 
 namespace bb {
@@ -59,7 +60,8 @@ void HomeManager::Start() {
 }
 
 void HomeManager::Update() {
-  if (OverlayShowing() || BackKey::TakenThisFrame()) return;
+  // The settings panel reads the same keys; the key that closes it is not for the screen below.
+  if (SettingsPanel::IsOpen() || OverlayShowing() || BackKey::TakenThisFrame()) return;
   if (BackKey::Take()) {
     if (Showing(policyPanel)) {
       // The privacy panel must be answered; Back does not step round it.

@@ -22,7 +22,7 @@ void LocalAdView::Update() {
   LocalAdLayer* layer = Layer();
   using Showing = LocalAdLayer::Showing;
   const Showing showing = layer ? layer->showing() : Showing::None;
-  if (showing != Showing::None && BackKey::Take()) {
+  if (showing != Showing::None && BackKey::TakeBackOrPause()) {
     layer->Close();
     Update();
     return;

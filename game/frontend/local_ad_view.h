@@ -1,8 +1,9 @@
 #pragma once
 // Draws the local ad stand-in (engine/platform/local_ad_layer.h) with the game's own widgets, on a
 // canvas above every other: the banner strip at the bottom, the interstitial panel with its close
-// button, and the rewarded-video panel with its countdown and close button. Escape / Back closes
-// the panel showing, as its close button does. With another ad layer it shows nothing.
+// button, and the rewarded-video panel with its countdown and close button. Escape / Back, or the
+// pause key, closes the panel showing, as its close button does. With another ad layer it shows
+// nothing.
 #include <string>
 
 #include "engine/core/behaviour.h"

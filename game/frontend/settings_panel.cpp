@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/backends/renderer_choice.h"
 #include "engine/backends/sdl/sdl_events.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/frontend/back_key.h"
 #include "game/frontend/settings_apply.h"
 
 namespace bb {
@@ -107,6 +109,14 @@ void SettingsPanel::OnDestroy() {
 
 void SettingsPanel::Build() {
   Transform* root = transform;
+  // The whole screen takes the pointer: the sliver round the frame must not reach the buttons of
+  // the screen below (a pause there would stop play under the panel).
+  GameObject* blocker = GameObject::Create("Blocker", root);
+  auto* cover = blocker->AddComponent<RectTransform>();
+  cover->anchorMin = {0, 0};
+  cover->anchorMax = {1, 1};
+  cover->sizeDelta = {0, 0};
+  blocker->AddComponent<Image>()->color = kNone;
   GameObject* back = GameObject::Create("Backdrop", root);
   Box(back, {6, 2, 308, 176});
   back->AddComponent<Image>()->color = kFrame;
@@ -159,12 +169,8 @@ void SettingsPanel::Build() {
 }
 
 std::vector<std::string> SettingsPanel::RendererChoices() {
-  std::vector<std::string> choices{""};
-  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
-    SDL_RendererInfo info;
-    if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name) choices.emplace_back(info.name);
-  }
-  return choices;
+  // The names the window's renderer choice reads (renderer_choice.h); "" leaves it to the game.
+  return {"", RendererChoiceName(RendererChoice::Gpu), RendererChoiceName(RendererChoice::Software)};
 }
 
 std::string SettingsPanel::RowText(int row) const {
@@ -292,7 +298,7 @@ void SettingsPanel::Update() {
     _lastHorizontal = Input::GetAxisRaw(InputAxis::Horizontal);
     return;
   }
-  if (Input::GetButtonDown(InputButton::Cancel)) {
+  if (BackKey::TakeBackOrPause()) {
     Close();
     return;
   }

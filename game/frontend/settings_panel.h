@@ -10,9 +10,10 @@
 // anywhere in a windowed run.
 //
 // Keyboard and controller: up and down choose a row, left and right change a value, "Submit"
-// changes or starts a rebinding, "Cancel" goes back. The mouse clicks a row, or the arrows
-// beside a volume. While a rebinding waits, the next key or pad button is taken (Escape gives up;
-// the window's own keys F2, F3, F5, F11 and Alt+Return are never taken).
+// changes or starts a rebinding, "Cancel" or the pause key goes back (taking the key for the frame:
+// back_key.h). The mouse clicks a row, or the arrows beside a volume. While a rebinding waits, the
+// next key or pad button is taken (Escape gives up; the window's own keys F2, F3, F5, F11 and
+// Alt+Return are never taken).
 #include <SDL_keycode.h>
 
 #include <functional>
@@ -60,7 +61,7 @@ class SettingsPanel : public Behaviour {
 
   // What a row shows, for checks: label and value(s).
   std::string RowText(int row) const;
-  // The renderer choices: "" (the game's own choice) and the renderers this build offers.
+  // The renderer choices: "" (the game's own choice), "gpu" and "software".
   static std::vector<std::string> RendererChoices();
 
   void Awake() override;

@@ -4,7 +4,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 ARGS ?=
 
-.PHONY: all deps build run test test-asan bench bench-play fuzz install rehash clean
+.PHONY: all deps build run test test-asan bench bench-play fuzz install rehash replays levels clean
 
 all: build
 
@@ -37,6 +37,18 @@ bench: build
 # What a frame costs in a window without a GPU, per renderer (Xvfb, 20 s of Level 1).
 bench-play: build
 	@scripts/bench_play.sh $(BUILD)/app/brickbound
+
+# After a change to the levels or to play: new replays for the levels whose stored one no longer
+# clears (says which it had to find), then their hashes.
+replays: build
+	scripts/replays.sh $(BUILD) $(JOBS)
+
+# After a change to tools/levelgen/plans.txt or the generator: the level files, content/levels.md
+# and the pictures of each world, checked.
+levels: build
+	$(BUILD)/tools/levelgen content
+	$(BUILD)/tools/levelcheck --all content
+	$(BUILD)/tools/levelshots content
 
 # After a change meant to alter play: store the replays' new state hashes (says which changed).
 rehash: build

@@ -36,6 +36,8 @@ class Collector : public LevelFileHandler {
     if (gid > 0) cells.push_back({x, y, gid - 1, line});
   }
   void Problem(int line, const std::string& what) override {
+    // The reader places an object off the map anyway and says so; the rule "inside the map" names it.
+    if (what.find("lies outside the") != std::string::npos) return;
     problems.push_back({0, 0, line, "readable", what});
   }
 };
@@ -56,7 +58,7 @@ std::vector<LevelFinding> CheckLevel(std::string_view text, int world) {
   }
   const int lastLoaded = world >= 3 ? kLastLoaded34 : kLastLoaded12;
   std::map<std::pair<int, int>, std::vector<int>> at;
-  std::vector<Collector::Cell> starts, gates, bosses, enters, exits;
+  std::vector<Collector::Cell> starts, gates, bosses, enters, exits, arrivals, returns;
   for (const auto& cell : c.cells) {
     if (cell.x < 0 || cell.x >= *c.width || cell.y < -1 || cell.y > *c.height - 2)
       out.push_back({cell.x, cell.y, 0, "inside the map",
@@ -71,6 +73,8 @@ std::vector<LevelFinding> CheckLevel(std::string_view text, int world) {
     if (cell.index == kBoss) bosses.push_back(cell);
     if (cell.index == kEnter) enters.push_back(cell);
     if (cell.index == kExit) exits.push_back(cell);
+    if (cell.index == kBonusArrival) arrivals.push_back(cell);
+    if (cell.index == kBonusReturn) returns.push_back(cell);
   }
   if (starts.size() != 1)
     out.push_back({starts.empty() ? 0 : starts[1].x, starts.empty() ? 0 : starts[1].y, 0, "one start",
@@ -84,6 +88,14 @@ std::vector<LevelFinding> CheckLevel(std::string_view text, int world) {
                    enters.empty() ? exits.front().y : enters.front().y, 0, "passages in pairs",
                    std::to_string(enters.size()) + " passage entries and " + std::to_string(exits.size()) +
                        " passage exits"});
+  // A level with a passage says where it leads, once; the points alone (kept for later) are fine.
+  for (const auto* points : {&arrivals, &returns}) {
+    const char* what = points == &arrivals ? "arrival points (gid 71)" : "return points (gid 72)";
+    if (points->size() > 1 || (!enters.empty() && points->empty()))
+      out.push_back({points->empty() ? enters.front().x : points->back().x,
+                     points->empty() ? enters.front().y : points->back().y, 0, "bonus area points",
+                     std::to_string(points->size()) + " bonus area " + what + " (a level with passages has one of each)"});
+  }
   for (const auto& s : starts) {
     bool ground = false;
     for (int y = s.y - 1; y >= -1 && !ground; --y) {

@@ -11,9 +11,18 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 extern char** environ;
 
 namespace bb::test {
+
+std::string WithoutMemory(const std::string& summaryLine) {
+  nlohmann::json state = nlohmann::json::parse(summaryLine, nullptr, false);
+  if (!state.is_object()) return summaryLine;
+  state.erase("rssKb");
+  return state.dump();
+}
 
 std::string AppRun::lastLine() const {
   std::string s = out;

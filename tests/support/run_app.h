@@ -12,6 +12,9 @@ struct AppRun {
   std::string lastLine() const;
 };
 
+// A run summary without "rssKb", the process's resident memory, which two equal runs need not share.
+std::string WithoutMemory(const std::string& summaryLine);
+
 // Arguments are passed as they are (no shell); stdout and stderr are captured separately.
 AppRun RunApp(const std::vector<std::string>& args);
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstddef>
 #include <cstdio>
@@ -116,8 +117,12 @@ SearchResult Search(const SearchOptions& o) {
       result.frames = cleared->report.frame;
       result.bestX = cleared->report.x;
     }
+    // Farthest first; at the same distance (against a wall, say) the highest, so a branch riding a
+    // lift or thrown up by a trampoline is not crowded out by the ones pressing on the wall below.
     std::sort(generation.begin(), generation.end(), [](const Branch& a, const Branch& b) {
-      if (a.report.x != b.report.x) return a.report.x > b.report.x;
+      const long ax = std::lround(a.report.x * 4), bx = std::lround(b.report.x * 4);
+      if (ax != bx) return ax > bx;
+      if (a.report.y != b.report.y) return a.report.y > b.report.y;
       return a.report.frame < b.report.frame;
     });
     std::set<std::uint64_t> seen;

@@ -30,7 +30,8 @@ WorkerSettings& Settings() {
 namespace {
 
 constexpr int kFramesAfterClear = 300;
-constexpr float kFellOut = -12.0f;  // below every level's floor: the fall is a death
+constexpr float kFellOut = -2.0f;  // below the bottom row of every level: nothing is left to land on
+constexpr float kInsideTheGate = 1e6f;  // how far a player that has gone into the castle gate counts
 
 class Worker : public bb::EngineSystem {
  public:
@@ -61,7 +62,12 @@ class Worker : public bb::EngineSystem {
     y = player ? player->transform->position().y : 0;
     if (result == "cleared") return Status::CLEARED;
     if (result == "gameover") return Status::DEAD;
-    if (!player || !player->gameObject->activeInHierarchy()) return Status::PLAYING;  // inside the gate
+    if (!player) return Status::PLAYING;
+    // Inside the gate the clear comes a second later: no branch that walked on past is ahead of it.
+    if (!player->gameObject->activeInHierarchy()) {
+      x = kInsideTheGate;
+      return Status::PLAYING;
+    }
     if (player->BehaviorState().IsDead || y < kFellOut) return Status::DEAD;
     return Status::PLAYING;
   }

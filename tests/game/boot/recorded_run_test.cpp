@@ -53,7 +53,7 @@ std::string RunInProcess(std::vector<std::string> args, std::function<double()> 
   std::string text = out.str();
   while (!text.empty() && text.back() == '\n') text.pop_back();
   auto nl = text.rfind('\n');
-  return nl == std::string::npos ? text : text.substr(nl + 1);
+  return WithoutMemory(nl == std::string::npos ? text : text.substr(nl + 1));
 }
 
 class RecordedRun : public ::testing::Test {

@@ -125,7 +125,7 @@ TEST(WindowedReplay, ARunPlayedWithRealKeysReplaysHeadlessToTheSameReport) {
   ASSERT_EQ(replay.status, 0) << replay.err;
   std::string windowed = LastLine(dir.File("window.out"));
   EXPECT_NE(windowed.find("\"player\""), std::string::npos) << windowed;
-  EXPECT_EQ(replay.lastLine(), windowed);
+  EXPECT_EQ(WithoutMemory(replay.lastLine()), WithoutMemory(windowed));
 }
 
 }  // namespace

@@ -136,24 +136,24 @@ TEST_F(GameSceneTest, BackdropFollowsTheLevelNumber) {
 }
 
 TEST_F(GameSceneTest, UnreadableLevelOffersTheWayHome) {
-  PlayerPrefs::SetInt("CurrentLevel", 99);  // Level49.tmx is not shipped
+  PlayerPrefs::SetInt("CurrentLevel", 106);  // Level56.tmx: past the last file
   Log::BeginCapture();
   ASSERT_TRUE(SceneManager::LoadSceneNow("Game"));
   Frames(120);
-  EXPECT_TRUE(Log::Captured("LevelLoader: level 99 cannot be read: cannot fetch"));
+  EXPECT_TRUE(Log::Captured("LevelLoader: level 106 cannot be read: cannot fetch"));
   Log::EndCapture();
   EXPECT_FALSE(Loader()->loadLevelDone);
   EXPECT_TRUE(UI()->loadingPanel->activeInHierarchy());
   EXPECT_FALSE(UI()->readyPanel->activeInHierarchy());
   EXPECT_TRUE(UI()->loadingMessage->gameObject->activeInHierarchy());
-  EXPECT_NE(UI()->loadingMessage->text.find("LEVEL 99"), std::string::npos);
+  EXPECT_NE(UI()->loadingMessage->text.find("LEVEL 106"), std::string::npos);
   ASSERT_TRUE(UI()->loadingHomeButton->activeInHierarchy());
   Button* home = UI()->loadingHomeButton->GetComponent<Button>();
   ASSERT_NE(home, nullptr);
   home->Press();
   EXPECT_TRUE(SceneManager::hasPendingLoad());
-  // Home's Play must not lead back here: the stored level is one whose file is there.
-  EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 1);
+  // Home's Play must not lead back here: the stored level is the nearest one below whose file is there.
+  EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 105);
   Frames(1);
   EXPECT_EQ(SceneManager::GetActiveScene().name, "Home");
 }

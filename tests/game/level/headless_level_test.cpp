@@ -43,8 +43,12 @@ TEST(HeadlessLevel, RunsAreAlike) {
   std::vector<std::string> args{"--headless", "--level", "1", "--frames", "2", "--print-state",
                                 "--data", BB_CONTENT_DIR, "--prefs", dir.File("prefs.json")};
   AppRun a = RunApp(args), b = RunApp(args);
-  EXPECT_EQ(a.lastLine(), b.lastLine());
-  EXPECT_EQ(nlohmann::json::parse(a.lastLine())["loadLevelDone"], true);
+  // Everything but the process's resident memory, which depends on the machine.
+  nlohmann::json sa = nlohmann::json::parse(a.lastLine()), sb = nlohmann::json::parse(b.lastLine());
+  sa.erase("rssKb");
+  sb.erase("rssKb");
+  EXPECT_EQ(sa, sb);
+  EXPECT_EQ(sa["loadLevelDone"], true);
 }
 
 TEST(HeadlessLevel, ListObjectsPrintsEveryCopyInCreationOrder) {
@@ -81,7 +85,8 @@ TEST(HeadlessLevel, UnreadableLevelFailsWithoutTouchingThePreferences) {
   TempDir dir;
   std::string prefs = dir.File("prefs.json");
   std::ofstream(prefs) << "{\"Coin\": 12, \"CurrentLevel\": 7, \"Life\": 3}";
-  for (const char* level : {"7", "-3", "130"}) {
+  // 106 reads Level56.tmx, past the last file.
+  for (const char* level : {"106", "-3", "130"}) {
     SCOPED_TRACE(level);
     AppRun run = RunApp({"--headless", "--level", level, "--frames", "300", "--print-state", "--data", BB_CONTENT_DIR,
                          "--prefs", prefs});

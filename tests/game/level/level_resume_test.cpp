@@ -62,10 +62,11 @@ TEST_F(LevelResumeTest, ALevelNoLongerStoredIsLeftAlone) {
 TEST(LevelResumeRun, LevelFlagForAMissingFileKeepsTheStoredLevel) {
   TempDir dir;
   std::ofstream(dir.File("prefs.json")) << R"({"CurrentLevel": 1})";
-  AppRun run = RunApp({"--headless", "--frames", "30", "--level", "3", "--data", BB_CONTENT_DIR, "--prefs",
+  // 106 reads Level56.tmx, past the last file.
+  AppRun run = RunApp({"--headless", "--frames", "30", "--level", "106", "--data", BB_CONTENT_DIR, "--prefs",
                        dir.File("prefs.json")});
   EXPECT_EQ(run.status, 1) << run.err;  // a headless run whose level cannot be read fails
-  EXPECT_NE(run.err.find("level 3 cannot be read"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("level 106 cannot be read"), std::string::npos) << run.err;
   std::ifstream in(dir.File("prefs.json"));
   nlohmann::json prefs = nlohmann::json::parse(in);
   EXPECT_EQ(prefs["CurrentLevel"], 1);

@@ -1,0 +1,413 @@
+#include "tools/levelgen/level_builder.h"
+
+#include <algorithm>
+
+namespace levelgen {
+
+namespace {
+
+// The player (game/player/README.md) jumps 4.5 tiles and about 6 tiles far at a walk; gaps stay
+// at 3 and steps at 2 so every jump here is made with room to spare.
+constexpr int kMaxGap = 3;
+constexpr int kFinishWidth = 28;
+constexpr int kArenaWidth = 26;
+constexpr int kBonusWidth = 40;  // the area, its walls and the rock beyond
+
+}  // namespace
+
+LevelBuilder::LevelBuilder(const LevelPlan& plan, int world)
+    : _plan(plan),
+      _world(world),
+      _hardness(std::clamp((plan.file - 2) / 53.0f, 0.0f, 1.0f)),
+      _seed(0x9E3779B9u * static_cast<std::uint32_t>(plan.file) + 17u),
+      _grid(plan.length + kBonusWidth + kArenaWidth + 80) {}
+
+int LevelBuilder::Rand(int n) {
+  _seed = _seed * 1664525u + 1013904223u;
+  return n <= 0 ? 0 : static_cast<int>((_seed >> 8) % static_cast<std::uint32_t>(n));
+}
+
+void LevelBuilder::Flat(int n) {
+  for (int i = 0; i < n; ++i) _grid.SetGround(_x++, _gh);
+}
+
+void LevelBuilder::Gap(int n) {
+  for (int i = 0; i < n; ++i) _grid.SetGround(_x++, kNoGround);
+}
+
+void LevelBuilder::StepTo(int h) {
+  while (_gh != h) {
+    const int step = std::clamp(h - _gh, -2, 2);
+    _gh += step;
+    Flat(2 + Rand(2));
+  }
+}
+
+void LevelBuilder::Coins(int x0, int x1, int y) {
+  for (int x = x0; x <= x1; ++x)
+    if (_grid.Get(x, y) == 0) _grid.Set(x, y, gid::kCoin);
+}
+
+void LevelBuilder::BonusArea() {
+  // Right of the finish, walled off from it, with solid rock filling the view beyond, since the
+  // camera follows the player in the area. The two filler cells set where the passage arrives and
+  // where the way back drops the player (5 above the return point).
+  _gh = kTopY;
+  Flat(2);
+  const int room = _x;
+  _gh = -1;
+  Flat(16);
+  _gh = kTopY;
+  Flat(22);
+  for (int y = 1; y <= 3; ++y) Coins(room + 3, room + 11, y);
+  for (int x = room + 4; x <= room + 9; ++x)
+    _grid.Set(x, 5, x == room + 6 || x == room + 7 ? gid::kBrickCoins : gid::kBonusCoin);
+  _grid.Set(room + 1, 1, gid::kBonusArrival);
+  // The way back out: a pipe with the exit marker on its mouth.
+  _grid.Set(room + 13, 0, gid::kPipeLeft);
+  _grid.Set(room + 14, 0, gid::kPipeRight);
+  _grid.Set(room + 13, 1, gid::kPipeTopLeft);
+  _grid.Set(room + 14, 1, gid::kPipeTopRight);
+  _grid.Set(room + 13, 2, gid::kPassageExit);
+  _grid.Set(_returnX, _returnY, gid::kBonusReturn);
+}
+
+void LevelBuilder::Start() {
+  _gh = 0;
+  Flat(10);
+  _grid.Set(_x - 7, 1, gid::kStart);
+}
+
+void LevelBuilder::Section(const std::string& m, bool intro) {
+  const bool hard = !intro;
+  if (intro) {
+    Flat(3);
+    _signs.push_back(_x - 2);
+    Flat(2);
+  } else {
+    Flat(2 + Rand(3));
+  }
+  if (intro || hard) _summary.used.insert(m);
+  const int gapWide = hard ? std::min(kMaxGap, 2 + (Chance(0.3f + 0.5f * _hardness) ? 1 : 0)) : 2;
+
+  if (m == "gap") {
+    const int n = gapWide;
+    Coins(_x, _x + n - 1, _gh + 3);
+    Gap(n);
+    Flat(3);
+    if (hard && Chance(0.5f)) {
+      Gap(2);
+      Flat(3);
+    }
+  } else if (m == "stairs") {
+    const int top = std::min(_gh + 2 + Rand(2), 4);
+    StepTo(top);
+    Flat(2);
+    Coins(_x - 2, _x - 1, _gh + 2);
+    if (hard) Gap(2);
+    Flat(2);
+    StepTo(std::max(0, top - 3));
+  } else if (m == "pyramid") {
+    // Solid blocks stacked up and down again, with a coin over the top.
+    const int top = 2 + Rand(3);
+    for (int i = 1; i <= 2 * top - 1; ++i) {
+      const int hgt = i <= top ? i : 2 * top - i;
+      for (int y = _gh + 1; y <= _gh + hgt; ++y) _grid.Set(_x, y, gid::kHard);
+      if (i == top) _grid.Set(_x, _gh + hgt + 2, gid::kCoin);
+      Flat(1);
+    }
+    Flat(2);
+  } else if (m == "pipes") {
+    for (int p = 0; p < (hard ? 3 : 2); ++p) {
+      const int height = std::min(2 + p + (hard ? Rand(2) : 0), 4);
+      for (int y = _gh + 1; y < _gh + height; ++y) {
+        _grid.Set(_x, y, gid::kPipeLeft);
+        _grid.Set(_x + 1, y, gid::kPipeRight);
+      }
+      _grid.Set(_x, _gh + height, gid::kPipeTopLeft);
+      _grid.Set(_x + 1, _gh + height, gid::kPipeTopRight);
+      Flat(2);
+      Flat(4 + Rand(3));
+      if (hard && p == 1) _grid.Set(_x - 3, _gh + 1, gid::kWalker);
+    }
+  } else if (m == "blocks") {
+    const int x0 = _x + 2;
+    Flat(10);
+    const int y = _gh + 4;
+    for (int i = 0; i < 6; ++i) {
+      int g = gid::kBrick;
+      if (i == 1 || i == 4) g = gid::kBonusCoin;
+      if (i == 2 && !_mushroomGiven) g = gid::kBonusMushroom, _mushroomGiven = true;
+      else if (i == 2) g = Chance(0.5f) ? gid::kBonusFlower : gid::kBrickCoins;
+      if (i == 5 && Chance(0.4f)) g = gid::kBrickStar;  // a secret: it looks like any brick
+      _grid.Set(x0 + i, y, g);
+    }
+    Coins(x0 + 1, x0 + 4, y + 2 <= kTopY ? y + 2 : y - 2);
+  } else if (m == "oneway") {
+    if (intro) {
+      Flat(10);
+      for (int x = _x - 8; x <= _x - 3; ++x)
+        _grid.Set(x, _gh + 3, x == _x - 8 ? gid::kOnewayLeft : x == _x - 3 ? gid::kOnewayRight : gid::kOnewayMiddle);
+      Coins(_x - 7, _x - 4, _gh + 4);
+    } else {
+      const int x0 = _x;
+      Gap(8);
+      for (int x = x0 + 1; x <= x0 + 6; ++x)
+        _grid.Set(x, _gh + 2, x == x0 + 1 ? gid::kOnewayLeft : x == x0 + 6 ? gid::kOnewayRight : gid::kOnewayMiddle);
+      Coins(x0 + 2, x0 + 5, _gh + 3);
+      Flat(3);
+    }
+  } else if (m == "moving" || m == "onewaymoving") {
+    // Rides 4 tiles to the right once stood on; a one-tile step on and off.
+    if (intro && _gh < 2) StepTo(2);
+    const int x0 = _x;
+    Gap(9);
+    if (intro)
+      for (int x = x0; x < x0 + 9; ++x) _grid.SetGround(x, _gh - 2);  // a pit to climb out of, not a fall
+    _grid.Set(x0 + 1, _gh, m == "moving" ? gid::kMovingH : gid::kMovingOneway);
+    Coins(x0 + 4, x0 + 6, _gh + 3);
+    Flat(4);
+  } else if (m == "vmoving") {
+    // A lift up a wall too high to jump.
+    if (_gh > 1) StepTo(1);
+    if (_gh < 0) StepTo(0);
+    // Flush with the ground, so walking on is enough; it rides up while stood on.
+    _grid.Set(_x, _gh, gid::kMovingV);
+    for (int i = 0; i < 3; ++i) _grid.SetGround(_x++, _gh - 1);
+    const int low = _gh;
+    _gh = low + 6;
+    Flat(4);
+    Coins(_x - 3, _x - 1, _gh + 1);
+    _gh = low;
+    Flat(3);
+  } else if (m == "falling") {
+    if (intro && _gh < 2) StepTo(2);
+    const int x0 = _x;
+    Gap(9);
+    if (intro)
+      for (int x = x0; x < x0 + 9; ++x) _grid.SetGround(x, _gh - 2);
+    _grid.Set(x0 + 1, _gh, gid::kFalling);
+    _grid.Set(x0 + 5, _gh, gid::kFalling);
+    Coins(x0 + 2, x0 + 6, _gh + 2);
+    Flat(4);
+  } else if (m == "water") {
+    if (_gh < 1) StepTo(1);
+    const int x0 = _x;
+    const int n = hard ? 9 : 6;
+    for (int i = 0; i < n; ++i) {
+      _grid.SetGround(_x, _gh - 2);
+      _grid.Set(_x, _gh - 1, gid::kWaterBody);
+      _grid.Set(_x, _gh, gid::kWaterSurface);
+      ++_x;
+    }
+    Coins(x0 + 1, x0 + n - 2, _gh - 1);
+    Flat(4);
+  } else if (m == "ice" || m == "conveyor") {
+    const int n = hard ? 8 : 10;
+    const int g = m == "ice" ? gid::kIce : (intro || Chance(0.5f)) ? gid::kConveyorRight : gid::kConveyorLeft;
+    for (int i = 0; i < n; ++i) {
+      _grid.Set(_x, _gh, g);
+      Flat(1);
+    }
+    if (hard) {
+      Gap(2);
+      for (int i = 0; i < 3; ++i) {
+        _grid.Set(_x, _gh, g);
+        Flat(1);
+      }
+    }
+    Coins(_x - 6, _x - 3, _gh + 2);
+    Flat(2);
+  } else if (m == "trampoline") {
+    if (_gh > 2) StepTo(2);
+    Flat(1);
+    _grid.Set(_x, _gh + 1, gid::kTrampoline);
+    Flat(2);
+    const int low = _gh;
+    _gh = low + 5;
+    Flat(5);
+    Coins(_x - 4, _x - 1, _gh + 2);
+    _gh = low;
+    Flat(3);
+  } else if (m == "crumble") {
+    if (intro) {
+      Flat(10);
+      for (int x = _x - 7; x <= _x - 3; ++x) _grid.Set(x, _gh + 3, gid::kCrumble);
+      Coins(_x - 7, _x - 3, _gh + 4);
+    } else {
+      const int x0 = _x;
+      Gap(5);
+      for (int x = x0; x < x0 + 5; ++x) _grid.Set(x, _gh, gid::kCrumble);
+      Coins(x0, x0 + 4, _gh + 2);
+      Flat(3);
+    }
+  } else if (m == "spikes") {
+    const int x0 = _x;
+    Flat(hard ? 14 : 8);
+    _grid.Set(x0 + 4, _gh + 1, gid::kSpikesUp);
+    if (hard) {
+      _grid.Set(x0 + 5, _gh + 1, gid::kSpikesUp);
+      // A low ceiling with spikes under it: walk, don't jump.
+      for (int x = x0 + 9; x <= x0 + 12; ++x) {
+        _grid.Set(x, _gh + 4, gid::kHard);
+        _grid.Set(x, _gh + 3, gid::kSpikesDown);
+      }
+      Coins(x0 + 9, x0 + 12, _gh + 1);
+    }
+  } else if (m == "lava") {
+    for (int pit = 0; pit < (hard ? 2 : 1); ++pit) {
+      const int n = hard ? gapWide : 2;
+      for (int i = 0; i < n; ++i) {
+        _grid.SetGround(_x, kNoGround);
+        for (int y = -1; y <= _gh - 1; ++y) _grid.Set(_x, y, y == _gh - 1 ? gid::kLavaSurface : gid::kLavaBody);
+        ++_x;
+      }
+      Flat(3);
+    }
+  } else if (m == "spikeball") {
+    const int x0 = _x;
+    Flat(hard ? 14 : 9);
+    _grid.Set(x0 + 5, _gh + 3, gid::kSpikeBall);
+    if (hard) _grid.Set(x0 + 10, _gh + 3, gid::kSpikeBall);
+  } else {
+    // The enemies, on flat ground with room to meet them.
+    const int g = m == "walker" ? gid::kWalker
+                  : m == "snail" ? gid::kSnail
+                  : m == "flyer" ? gid::kFlyer
+                  : m == "hopper" ? gid::kHopper
+                                  : gid::kThrower;
+    const int x0 = _x;
+    Flat(hard ? 12 : 9);
+    const int y = g == gid::kFlyer ? _gh + 4 : _gh + 1;
+    _grid.Set(x0 + 7, y, g);
+    if (hard && Chance(0.3f + 0.5f * _hardness)) _grid.Set(x0 + 10, y, g);
+  }
+}
+
+void LevelBuilder::Finish() {
+  StepTo(0);
+  Flat(3);
+  // A staircase of solid blocks, then the flag at its foot.
+  for (int i = 1; i <= 4; ++i) {
+    for (int y = 1; y <= i; ++y) _grid.Set(_x, y, gid::kHard);
+    Flat(1);
+  }
+  Flat(4);
+  _grid.Set(_x, 1, gid::kGoalFlag);
+  Flat(6);
+  _grid.Set(_x, 1, gid::kCastle);
+  Flat(7);
+  // A wall right of the castle: the way on is through the gate.
+  _gh = kTopY;
+  Flat(2);
+}
+
+void LevelBuilder::BossArena() {
+  StepTo(0);
+  Flat(3);
+  _grid.Set(_x, 1, gid::kCheckpoint);
+  Flat(3);
+  _grid.Set(_x, 4, gid::kBonusMushroom);
+  Flat(3);
+  const int x0 = _x;
+  Flat(kArenaWidth);
+  _grid.Set(x0 + 15, 2, gid::kBoss);
+  for (int x = x0; x < x0 + kArenaWidth; x += 5) _grid.Set(x, 8, gid::kDecoSky, 2);
+  // The far wall closes the arena.
+  _gh = kTopY;
+  Flat(2);
+}
+
+void LevelBuilder::Decorate() {
+  for (int x = 1; x + 3 < _x; ++x) {
+    const int h = _grid.Ground(x);
+    if (h == kNoGround || h >= kTopY - 3) continue;
+    bool flat = true;
+    for (int i = 0; i < 3; ++i) flat = flat && _grid.Ground(x + i) == h && _grid.Get(x + i, h + 1) == 0 &&
+                                       _grid.Get(x + i, h, 1) != gid::kWaterSurface;
+    if (!flat || _grid.Get(x, h + 1, 2) != 0) continue;
+    const int r = Rand(100);
+    if (r < 6) _grid.Set(x, h + 1, gid::kDecoSmall, 2);
+    else if (r < 9) _grid.Set(x, h + 1, gid::kDecoTall, 2);
+    else if (r < 12) _grid.Set(x, h + 1, gid::kDecoMound, 2);
+    else if (r < 14) _grid.Set(x, h + 1, gid::kDecoFence, 2);
+    if (r < 14) x += 3;
+  }
+  for (int x = 4 + Rand(6); x < _x - 3; x += 11 + Rand(9)) _grid.Set(x, 7 + Rand(2), gid::kDecoSky, 2);
+  for (int x : _signs) {
+    const int h = _grid.Ground(x);
+    if (h != kNoGround && _grid.Get(x, h + 1) == 0) _grid.Set(x, h + 1, gid::kDecoSign, 2);
+  }
+}
+
+LevelGrid LevelBuilder::Build(LevelSummary& summary) {
+  _summary = LevelSummary();
+  _summary.file = _plan.file;
+  _summary.world = _world;
+  _summary.title = _plan.title;
+  _summary.bonus = _plan.bonus;
+  _summary.boss = _plan.boss;
+  _summary.introduced = _plan.introduce;
+  const int begin = _x;
+  Start();
+
+  // The plan's new mechanics come first, one at a time; then the known ones mixed, harder.
+  std::vector<std::string> pool = _plan.use;
+  for (const std::string& m : _plan.introduce) pool.push_back(m);
+  if (pool.empty()) pool = {"gap", "blocks"};
+  const int end = begin + _plan.length - (_plan.boss ? kArenaWidth + 11 : kFinishWidth);
+  const int half = begin + (end - begin) / 2;
+  bool passage = !_plan.bonus, checkpoint = !_plan.checkpoint;
+  for (const std::string& m : _plan.introduce) Section(m, true);
+  std::string last;
+  while (_x < end) {
+    if (!passage && _x > begin + (end - begin) / 3) {
+      // The hidden passage: a pipe like any other, with its entry marker on the mouth.
+      if (_gh > 2) StepTo(2);
+      Flat(3);
+      _grid.Set(_x, _gh + 1, gid::kPipeLeft);
+      _grid.Set(_x + 1, _gh + 1, gid::kPipeRight);
+      _grid.Set(_x, _gh + 2, gid::kPipeTopLeft);
+      _grid.Set(_x + 1, _gh + 2, gid::kPipeTopRight);
+      _grid.Set(_x, _gh + 3, gid::kPassageEnter);
+      Flat(5);
+      _returnX = _x - 2;
+      _returnY = _gh + 1;
+      passage = true;
+      continue;
+    }
+    if (!checkpoint && _x > half) {
+      Flat(3);
+      _grid.Set(_x, _gh + 1, gid::kCheckpoint);
+      _summary.checkpoint = true;
+      Flat(4);
+      checkpoint = true;
+      continue;
+    }
+    std::string m = pool[Rand(static_cast<int>(pool.size()))];
+    if (m == last && pool.size() > 1) m = pool[Rand(static_cast<int>(pool.size()))];
+    if (Chance(0.25f)) m = Chance(0.5f) ? "blocks" : Chance(0.5f) ? "gap" : "pyramid";
+    // The ground rises and falls between sections, so no two levels run along the same line.
+    if (Chance(0.4f)) StepTo(Rand(4));
+    Section(m, false);
+    last = m;
+    if (Chance(0.3f)) {
+      Flat(2);
+      Coins(_x - 2, _x - 1, _gh + 2);
+    }
+  }
+  if (_plan.boss) BossArena(); else Finish();
+  Decorate();
+  if (_plan.bonus) BonusArea();
+  if (_plan.boss) _summary.checkpoint = true;
+
+  LevelGrid out = _grid.Cropped(_x);
+  out.TileGround();
+  _summary.width = _x;
+  _summary.coins = out.Count(gid::kCoin) + out.Count(gid::kBonusCoin) + 6 * out.Count(gid::kBrickCoins);
+  _summary.secrets = out.Count(gid::kBrickStar) + (_plan.bonus ? 1 : 0);
+  summary = _summary;
+  return out;
+}
+
+}  // namespace levelgen

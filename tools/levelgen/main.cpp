@@ -1,0 +1,190 @@
+// levelgen: writes the level files Level2.tmx .. Level55.tmx from the plans in
+// tools/levelgen/plans.txt, and the table of every level in content/levels.md.
+//   levelgen [--plans FILE] [--content DIR] [--only N]
+// The same plans always write the same files. A file a designer has since edited in Tiled is
+// the source of truth: mark its plan "keep" and the tool only describes it.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "game/level/level_numbers.h"
+#include "tools/levelgen/level_builder.h"
+#include "tools/levelgen/plan.h"
+
+namespace {
+
+using levelgen::LevelSummary;
+
+constexpr const char* kUsage =
+    "usage: levelgen [--plans FILE] [--content DIR] [--only N]\n"
+    "  Builds Level<N>.tmx in DIR/StreamingAssets for every plan in FILE (default\n"
+    "  tools/levelgen/plans.txt; content by default) and writes DIR/levels.md, the table of\n"
+    "  all levels. --only N writes one level file (and still the whole table).\n"
+    "  A plan marked 'keep' is a hand-edited file: it is described, never overwritten.\n";
+
+// What the table says about a kept file, read from the file itself.
+LevelSummary Describe(const std::string& path, const levelgen::LevelPlan& plan, int world) {
+  LevelSummary s;
+  s.file = plan.file;
+  s.world = world;
+  s.title = plan.title;
+  s.introduced = plan.introduce;
+  s.used.insert(plan.use.begin(), plan.use.end());
+  s.bonus = plan.bonus;
+  s.boss = plan.boss;
+  s.checkpoint = plan.checkpoint;
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string t = text.str();
+  std::smatch m;
+  if (std::regex_search(t, m, std::regex("<map[^>]*?\\swidth=\"(\\d+)\""))) s.width = std::stoi(m[1]);
+  const size_t first = t.find("<data"), second = t.find("<data", first + 1);
+  std::string layer1 = t.substr(first, second == std::string::npos ? std::string::npos : second - first);
+  std::stringstream cells(std::regex_replace(layer1, std::regex("[^0-9]+"), " "));
+  int stars = 0;
+  for (int g; cells >> g;) {
+    using namespace levelgen::gid;
+    s.coins += g == kCoin || g == kBonusCoin ? 1 : g == kBrickCoins ? 6 : 0;
+    stars += g == kBrickStar;
+  }
+  s.secrets = stars + (plan.bonus ? 1 : 0);
+  return s;
+}
+
+std::string BossOf(int level) {
+  switch (level) {
+    case 10: return "boss1";
+    case 20: return "boss2";
+    case 30: return "boss3";
+    case 40: return "boss4";
+    default: return "boss5";
+  }
+}
+
+std::string Backdrop(int level) {
+  if (level % 10 == 5) return "cave";
+  if (level % 10 == 0) return "castle";
+  if (level <= 19 || (level >= 61 && level <= 79)) return "jungle";
+  if (level <= 39 || level >= 81) return "snow";
+  return "desert";
+}
+
+// The levels played from this file that have a stored replay.
+std::string Replays(const std::string& content, int file) {
+  std::string out;
+  for (int level : {file, file + 50}) {
+    if (level != file && (file < 6 || file > 50)) continue;
+    if (std::filesystem::exists(content + "/Replays/Level" + std::to_string(level) + ".txt"))
+      out += (out.empty() ? "" : ", ") + std::to_string(level);
+  }
+  return out.empty() ? "-" : out;
+}
+
+std::string Join(const std::vector<std::string>& items) {
+  std::string out;
+  for (const std::string& i : items) out += (out.empty() ? "" : ", ") + i;
+  return out.empty() ? "-" : out;
+}
+
+std::string Table(const std::vector<LevelSummary>& levels, const std::string& content) {
+  static const char* kWorldNames[] = {"", "grassland", "snow", "desert", "castle"};
+  std::string out =
+      "# The levels\n\n"
+      "Written by `build/tools/levelgen/levelgen content` from `tools/levelgen/plans.txt`; the pictures by\n"
+      "`build/tools/levelshots/levelshots content` (the game's own renderer, offscreen). Regenerate both\n"
+      "after changing a plan or the generator. Levels 56 to 100 replay files 6 to 50 (same layout; the\n"
+      "backdrop and the boss follow the level number). Length is the map width in tiles: the player walks\n"
+      "6 tiles a second, so every level can be run well inside the three-star time (a quarter of the\n"
+      "time limit gone).\n\n"
+      "The replay column names the levels that have an input script in `content/Replays/` that clears\n"
+      "them (found by `tools/autoplay`, replayed by the test suite; `make replays` after a change).\n\n"
+      "| file | levels | world | backdrop | length | introduces | also uses | coins | secrets | bonus area | checkpoint | boss | replay |\n"
+      "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+  for (const LevelSummary& s : levels) {
+    std::vector<std::string> uses;
+    for (const std::string& u : s.used)
+      if (std::find(s.introduced.begin(), s.introduced.end(), u) == s.introduced.end()) uses.push_back(u);
+    const std::string levelsText =
+        std::to_string(s.file) + (s.file >= 6 && s.file <= 50 ? ", " + std::to_string(s.file + 50) : "");
+    std::string backdrop = Backdrop(s.file);
+    if (s.file >= 6 && s.file <= 50 && Backdrop(s.file + 50) != backdrop) backdrop += " / " + Backdrop(s.file + 50);
+    std::string boss = "-";
+    if (s.boss) {
+      boss = BossOf(s.file);
+      if (s.file >= 6 && s.file <= 50) boss += " / " + BossOf(s.file + 50);
+    }
+    out += "| " + std::to_string(s.file) + (s.title.empty() ? "" : " " + s.title) + " | " + levelsText + " | " +
+           std::to_string(s.world) + " " + kWorldNames[s.world] + " | " + backdrop + " | " + std::to_string(s.width) +
+           " | " + Join(s.introduced) + " | " + Join(uses) + " | " + std::to_string(s.coins) + " | " +
+           std::to_string(s.secrets) + " | " + (s.bonus ? "yes" : "-") + " | " + (s.checkpoint ? "yes" : "-") +
+           " | " + boss + " | " + Replays(content, s.file) + " |\n";
+  }
+  out += "\n## The worlds, level by level\n\nEach picture shows the world's levels from top to bottom, in file order.\n\n";
+  for (int w = 1; w <= 4; ++w)
+    out += "### World " + std::to_string(w) + " (" + kWorldNames[w] + ")\n\n![World " + std::to_string(w) +
+           "](LevelPictures/World" + std::to_string(w) + ".png)\n\n";
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string plansPath = "tools/levelgen/plans.txt", content = "content";
+  int only = 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--help" || a == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (a == "--plans" && i + 1 < argc) {
+      plansPath = argv[++i];
+    } else if (a == "--content" && i + 1 < argc) {
+      content = argv[++i];
+    } else if (a == "--only" && i + 1 < argc) {
+      only = std::atoi(argv[++i]);
+    } else if (a[0] != '-') {
+      content = a;
+    } else {
+      std::fprintf(stderr, "levelgen: unknown option '%s'\n%s", a.c_str(), kUsage);
+      return 2;
+    }
+  }
+  std::vector<std::string> errors;
+  const std::vector<levelgen::LevelPlan> plans = levelgen::ReadPlans(plansPath, errors);
+  for (const std::string& e : errors) std::fprintf(stderr, "levelgen: %s\n", e.c_str());
+  if (!errors.empty()) return 1;
+
+  std::map<int, LevelSummary> summaries;
+  for (const levelgen::LevelPlan& plan : plans) {
+    const int world = bb::CatalogueWorld(plan.file);
+    const std::string path = content + "/StreamingAssets/" + bb::LevelFileName(plan.file);
+    if (plan.keep) {
+      summaries[plan.file] = Describe(path, plan, world);
+      continue;
+    }
+    levelgen::LevelBuilder builder(plan, world);
+    LevelSummary summary;
+    const levelgen::LevelGrid grid = builder.Build(summary);
+    summaries[plan.file] = summary;
+    if (only && plan.file != only) continue;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << grid.Tmx(world);
+    if (!out) {
+      std::fprintf(stderr, "levelgen: %s: cannot be written\n", path.c_str());
+      return 1;
+    }
+  }
+  std::vector<LevelSummary> ordered;
+  for (auto& [file, s] : summaries) ordered.push_back(s);
+  std::ofstream table(content + "/levels.md", std::ios::binary | std::ios::trunc);
+  table << Table(ordered, content);
+  std::printf("levelgen: %zu levels described, %zu written\n", ordered.size(),
+              only ? size_t(1) : ordered.size() - std::count_if(plans.begin(), plans.end(), [](auto& p) { return p.keep; }));
+  return table ? 0 : 1;
+}

@@ -6,9 +6,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -42,11 +43,14 @@ LevelSummary Describe(const std::string& path, const levelgen::LevelPlan& plan, 
   std::stringstream text;
   text << in.rdbuf();
   const std::string t = text.str();
-  std::smatch m;
-  if (std::regex_search(t, m, std::regex("<map[^>]*?\\swidth=\"(\\d+)\""))) s.width = std::stoi(m[1]);
+  const size_t map = t.find("<map");
+  const size_t width = map == std::string::npos ? map : t.find(" width=\"", map);
+  if (width != std::string::npos && width < t.find('>', map)) s.width = std::atoi(t.c_str() + width + 8);
   const size_t first = t.find("<data"), second = t.find("<data", first + 1);
   std::string layer1 = t.substr(first, second == std::string::npos ? std::string::npos : second - first);
-  std::stringstream cells(std::regex_replace(layer1, std::regex("[^0-9]+"), " "));
+  for (char& c : layer1)
+    if (c < '0' || c > '9') c = ' ';
+  std::stringstream cells(layer1);
   int stars = 0;
   for (int g; cells >> g;) {
     using namespace levelgen::gid;

@@ -19,6 +19,7 @@ struct Piece {
   b2CircleShape circle;
   b2AABB aabb;
   int proxy = -1;
+  int rayProxy = -1;  // in the world's ray tree, when not in its grid
 
   const b2Shape& shape() const {
     return isCircle ? static_cast<const b2Shape&>(circle) : static_cast<const b2Shape&>(polygon);

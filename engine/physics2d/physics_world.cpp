@@ -64,6 +64,7 @@ void PhysicsWorld::RemoveCollider(Collider2D* c) {
   int slot = c->_slot;
   if (slot < 0) return;
   std::vector<TriggerPair> ended = TakePairsOf(slot);
+  if (_records[static_cast<size_t>(slot)].inGrid) LeaveGrid(slot, false);
   Declassify(slot);
   Unhook(slot);
   _free->RemoveCollider(slot);
@@ -113,6 +114,7 @@ void PhysicsWorld::Reclassify(Transform* root) {
     _free->RemoveCollider(c->_slot);
     Declassify(c->_slot);
     Classify(c->_slot);
+    if (rec.body && rec.inGrid) LeaveGrid(c->_slot, true);
   }
 }
 
@@ -162,13 +164,16 @@ void PhysicsWorld::Unhook(int slot) {
 // ---- geometry -----------------------------------------------------------------------------------
 
 void PhysicsWorld::DropPieces(ColliderRecord& rec) {
-  for (Piece& p : rec.pieces)
+  for (Piece& p : rec.pieces) {
     if (p.proxy >= 0) _tree.DestroyProxy(p.proxy);
+    if (p.rayProxy >= 0) _rayTree.DestroyProxy(p.rayProxy);
+  }
   rec.pieces.clear();
 }
 
 void PhysicsWorld::Rebuild(int slot) {
   ColliderRecord& rec = _records[static_cast<size_t>(slot)];
+  if (rec.inGrid) LeaveGrid(slot, true);  // moved or reshaped: no longer one that stands still
   Transform* t = rec.collider->transform;
   rec.seenStamp = t->changeStamp();
   ++_rebuilds;
@@ -181,10 +186,15 @@ void PhysicsWorld::Rebuild(int slot) {
       fresh[i].proxy = rec.pieces[i].proxy;
       b2Vec2 d = fresh[i].aabb.GetCenter() - rec.pieces[i].aabb.GetCenter();
       _tree.MoveProxy(fresh[i].proxy, fresh[i].aabb, d);
+      fresh[i].rayProxy = rec.pieces[i].rayProxy;
+      _rayTree.MoveProxy(fresh[i].rayProxy, fresh[i].aabb, d);
     }
   } else {
     DropPieces(rec);
-    for (size_t i = 0; i < fresh.size(); ++i) fresh[i].proxy = _tree.CreateProxy(fresh[i].aabb, nullptr);
+    for (size_t i = 0; i < fresh.size(); ++i) {
+      fresh[i].proxy = _tree.CreateProxy(fresh[i].aabb, nullptr);
+      fresh[i].rayProxy = _rayTree.CreateProxy(fresh[i].aabb, nullptr);
+    }
   }
   for (const Piece& p : fresh) {
     if (!_hasExtent) {
@@ -195,7 +205,10 @@ void PhysicsWorld::Rebuild(int slot) {
     }
   }
   rec.pieces.swap(fresh);
-  for (size_t i = 0; i < rec.pieces.size(); ++i) SetLeaf(rec.pieces[i].proxy, slot, i);
+  for (size_t i = 0; i < rec.pieces.size(); ++i) {
+    SetLeaf(rec.pieces[i].proxy, slot, i);
+    SetRayLeaf(rec.pieces[i].rayProxy, slot, i);
+  }
   ++rec.version;
 }
 
@@ -205,6 +218,84 @@ void PhysicsWorld::SetLeaf(int proxy, int slot, size_t piece) {
   const Piece& p = rec.pieces[piece];
   _leaves[static_cast<size_t>(proxy)] = {p.aabb, rec.serial, rec.collider->gameObject, slot,
                                          static_cast<uint32_t>(piece), p.isBox};
+}
+
+void PhysicsWorld::SetRayLeaf(int proxy, int slot, size_t piece) {
+  if (static_cast<size_t>(proxy) >= _rayLeaves.size()) _rayLeaves.resize(static_cast<size_t>(proxy) * 2 + 64);
+  const ColliderRecord& rec = _records[static_cast<size_t>(slot)];
+  const Piece& p = rec.pieces[piece];
+  _rayLeaves[static_cast<size_t>(proxy)] = {p.aabb, rec.serial, rec.collider->gameObject, slot,
+                                            static_cast<uint32_t>(piece), p.isBox};
+}
+
+// ---- the ray grid -------------------------------------------------------------------------------
+
+void PhysicsWorld::LeaveGrid(int slot, bool keep) {
+  ColliderRecord& rec = _records[static_cast<size_t>(slot)];
+  rec.inGrid = false;
+  for (size_t i = 0; i < rec.pieces.size(); ++i) {
+    Piece& p = rec.pieces[i];
+    _grid.Remove(p.aabb, slot, static_cast<uint32_t>(i));
+    if (!keep) continue;
+    p.rayProxy = _rayTree.CreateProxy(p.aabb, nullptr);
+    SetRayLeaf(p.rayProxy, slot, i);
+  }
+}
+
+void PhysicsWorld::MaintainGrid() {
+  // Built again once enough new standing colliders wait in the ray tree, or enough have left.
+  if (_gridCandidates.size() >= 64 + _grid.live() / 8 || _grid.dead() > 64 + _grid.live()) RebuildGrid();
+}
+
+void PhysicsWorld::RebuildGrid() {
+  ++_gridEpoch;
+  std::vector<int> members;
+  auto gather = [&](int slot) {
+    ColliderRecord& rec = _records[static_cast<size_t>(slot)];
+    if (!rec.collider || rec.pending || rec.gridMark == _gridEpoch) return;
+    rec.gridMark = _gridEpoch;
+    // Placed once and never moved or reshaped since, and no body to carry it.
+    if (rec.pieces.empty() || !(rec.inGrid || (!rec.body && rec.version == 1))) return;
+    members.push_back(slot);
+  };
+  for (int slot : _gridSlots) gather(slot);
+  for (int slot : _gridCandidates) gather(slot);
+  _gridCandidates.clear();
+  _gridScratch.clear();
+  for (int slot : members)
+    for (const Piece& p : _records[static_cast<size_t>(slot)].pieces) {
+      Leaf leaf;
+      leaf.box = p.aabb;
+      _gridScratch.push_back(leaf);
+    }
+  _grid.Layout(_gridScratch);
+  _gridScratch.clear();
+  _gridSlots.clear();
+  for (int slot : members) {
+    ColliderRecord& rec = _records[static_cast<size_t>(slot)];
+    bool fits = true;
+    for (const Piece& p : rec.pieces) fits = fits && _grid.Fits(p.aabb);
+    if (!fits) {
+      if (rec.inGrid) {  // the grid it was in is gone: back to the ray tree
+        rec.inGrid = false;
+        for (size_t i = 0; i < rec.pieces.size(); ++i) {
+          rec.pieces[i].rayProxy = _rayTree.CreateProxy(rec.pieces[i].aabb, nullptr);
+          SetRayLeaf(rec.pieces[i].rayProxy, slot, i);
+        }
+      }
+      continue;
+    }
+    rec.inGrid = true;
+    _gridSlots.push_back(slot);
+    for (size_t i = 0; i < rec.pieces.size(); ++i) {
+      Piece& p = rec.pieces[i];
+      if (p.rayProxy >= 0) _rayTree.DestroyProxy(p.rayProxy);
+      p.rayProxy = -1;
+      _gridScratch.push_back({p.aabb, rec.serial, rec.collider->gameObject, slot, static_cast<uint32_t>(i), p.isBox});
+    }
+  }
+  _grid.Build(_gridScratch);
+  _gridScratch.clear();
 }
 
 bool PhysicsWorld::SyncRecord(int slot, bool force) {
@@ -232,6 +323,7 @@ void PhysicsWorld::ReclassifyReparented() {
       _free->RemoveCollider(slot);
       Declassify(slot);
       Classify(slot);
+      if (rec.body && rec.inGrid) LeaveGrid(slot, true);
     }
   }
 }
@@ -248,6 +340,7 @@ void PhysicsWorld::FlushPending() {
     Hook(slot);
     Classify(slot);
     Rebuild(slot);
+    if (!rec.body) _gridCandidates.push_back(slot);
   }
 }
 
@@ -277,6 +370,7 @@ void PhysicsWorld::RefreshNow() {
     }
   }
   ReclassifyReparented();
+  MaintainGrid();
 }
 
 // ---- the frame ----------------------------------------------------------------------------------

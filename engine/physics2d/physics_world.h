@@ -1,6 +1,8 @@
 #pragma once
 // Internal to engine/physics2d: the world every collider and body registers with. It keeps one
-// Box2D broadphase tree of world-space pieces for queries and trigger pairs, and hands the free
+// Box2D broadphase tree of world-space pieces for overlap queries and trigger pairs, the same
+// pieces once more for ray casts (those standing still in a grid, the others in a second tree of
+// their own), and hands the free
 // (dynamic) bodies to a small Box2D simulation (free_bodies.h). Public code goes through
 // Physics2D, Collider2D and Rigidbody2D. Pieces follow the transforms through their change log:
 // each transform carries the first of its records (Transform::_physicsHook), chained from there.
@@ -15,6 +17,7 @@
 #include "engine/core/runtime.h"
 #include "engine/physics2d/collider_geometry.h"
 #include "engine/physics2d/raycast_hit2d.h"
+#include "engine/physics2d/tile_grid.h"
 
 namespace bb {
 class Behaviour;
@@ -49,18 +52,9 @@ struct ColliderRecord {
   uint64_t seenHierarchy = 0;   // and its hierarchy stamp when the body was looked up
   int pairCount = 0;
   uint32_t version = 0;         // bumped whenever the pieces change
+  bool inGrid = false;          // its pieces are in the ray grid, not in the ray tree
+  uint32_t gridMark = 0;        // the grid build that last looked at it
   Listeners ownListeners, bodyListeners;
-};
-
-// What a query needs first about a tree entry, kept small and in one array by proxy id: most
-// entries a ray or box visits are rejected on this alone, without touching the collider.
-struct Leaf {
-  b2AABB box;  // exact bounds of the piece; for an axis-aligned box, the shape itself
-  uint64_t serial = 0;
-  const GameObject* object = nullptr;  // for the layer, read at query time
-  int slot = -1;
-  uint32_t piece = 0;
-  bool isBox = false;
 };
 
 struct TriggerPair {
@@ -141,9 +135,23 @@ class PhysicsWorld : public EngineSystem {
   void DeliverExits(Collider2D* removed, std::vector<TriggerPair>& ended);
 
   void SetLeaf(int proxy, int slot, size_t piece);
+  void SetRayLeaf(int proxy, int slot, size_t piece);
+  void LeaveGrid(int slot, bool keep);
+  void MaintainGrid();
+  void RebuildGrid();
+  RaycastHit2D RaycastInTree(Vector2 origin, Vector2 unit, float distance, float length, uint32_t mask);
 
   b2DynamicTree _tree;
   std::vector<Leaf> _leaves;  // by proxy id
+  // For ray casts only: answers do not depend on the order pieces are visited in, so they may be
+  // kept apart by how they move. The main tree above keeps the order the rest relies on.
+  TileGrid _grid;
+  b2DynamicTree _rayTree;            // every piece not in the grid
+  std::vector<Leaf> _rayLeaves;      // by ray-tree proxy id
+  std::vector<int> _gridSlots;       // in the grid (some may have left since)
+  std::vector<int> _gridCandidates;  // placed without a body since the last build
+  std::vector<Leaf> _gridScratch;
+  uint32_t _gridEpoch = 0;
   b2AABB _extent{};
   bool _hasExtent = false;
   std::vector<ColliderRecord> _records;

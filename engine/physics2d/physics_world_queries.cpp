@@ -63,6 +63,7 @@ float ReachWithin(const b2AABB& extent, b2Vec2 origin) {
 
 RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance, uint32_t mask) {
   Refresh();
+  MaintainGrid();
   RaycastHit2D hit;
   if (!_hasExtent || mask == 0) return hit;
   float dirLength = direction.magnitude();
@@ -82,8 +83,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
     int slot = -1;
     b2Vec2 normal{0, 0};
   } best;
-  auto consider = [&](int proxy) {
-    const Leaf& leaf = _leaves[static_cast<size_t>(proxy)];
+  auto consider = [&](const Leaf& leaf) {
     float f;
     b2Vec2 n;
     if (leaf.isBox ? BoxContains(leaf.box, p1)
@@ -105,28 +105,45 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
     best = {f, leaf.serial, leaf.slot, n};
   };
 
+  struct RayCb {
+    decltype(consider)* fn;
+    Best* best;
+    const std::vector<Leaf>* leaves;
+    float RayCastCallback(const b2RayCastInput&, int32 proxy) {
+      (*fn)((*leaves)[static_cast<size_t>(proxy)]);
+      // Clips the rest of the walk to the nearest hit so far; 0 (start inside) ends it.
+      return best->slot >= 0 ? best->fraction : -1.f;
+    }
+  };
   if (length > 0) {
-    struct Cb {
-      decltype(consider)* fn;
-      Best* best;
-      float RayCastCallback(const b2RayCastInput&, int32 proxy) {
-        (*fn)(proxy);
-        // Clips the rest of the walk to the nearest hit so far; 0 (start inside) ends it.
-        return best->slot >= 0 ? best->fraction : -1.f;
-      }
-    } cb{&consider, &best};
-    _tree.RayCast(&cb, input);
+    // The nearest hit (the earliest created among equals) is the same whatever order the pieces
+    // are looked at in: the standing ones in the grid first, then the ray tree clipped to that.
+    _grid.Segment(p1, delta, best.fraction, consider);
+    if (best.slot < 0 || best.fraction > 0) {
+      b2RayCastInput clipped = input;
+      if (best.slot >= 0) clipped.maxFraction = best.fraction;
+      RayCb cb{&consider, &best, &_rayLeaves};
+      _rayTree.RayCast(&cb, clipped);
+    }
+    if (best.slot >= 0 && best.fraction == 0) {
+      // Started inside: the walk of the main tree, which ends at the first such piece it meets,
+      // decides between several as it always has.
+      best = Best{};
+      RayCb cb{&consider, &best, &_leaves};
+      _tree.RayCast(&cb, input);
+    }
   } else {
     b2AABB box;
     box.lowerBound = p1;
     box.upperBound = p1;
     struct Cb {
       decltype(consider)* fn;
+      const std::vector<Leaf>* leaves;
       bool QueryCallback(int32 proxy) {
-        (*fn)(proxy);
+        (*fn)((*leaves)[static_cast<size_t>(proxy)]);
         return true;
       }
-    } cb{&consider};
+    } cb{&consider, &_leaves};
     _tree.Query(&cb, box);
   }
   if (best.slot < 0) return hit;

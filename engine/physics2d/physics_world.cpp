@@ -69,7 +69,7 @@ void PhysicsWorld::RemoveCollider(Collider2D* c) {
   Unhook(slot);
   _free->RemoveCollider(slot);
   ColliderRecord& rec = _records[static_cast<size_t>(slot)];
-  DropPieces(rec);
+  DropPieces(slot);
   rec = ColliderRecord{};
   _freeSlots.push_back(slot);
   c->_slot = -1;
@@ -163,17 +163,18 @@ void PhysicsWorld::Unhook(int slot) {
 
 // ---- geometry -----------------------------------------------------------------------------------
 
-void PhysicsWorld::DropPieces(ColliderRecord& rec) {
-  for (Piece& p : rec.pieces) {
-    if (p.proxy >= 0) _tree.DestroyProxy(p.proxy);
-    if (p.rayProxy >= 0) _rayTree.DestroyProxy(p.rayProxy);
+void PhysicsWorld::DropPieces(int slot) {
+  ColliderRecord& rec = _records[static_cast<size_t>(slot)];
+  for (size_t i = 0; i < rec.pieces.size(); ++i) {
+    if (rec.pieces[i].proxy >= 0) _tree.DestroyProxy(rec.pieces[i].proxy);
+    UnplaceForRays(slot, i);
   }
   rec.pieces.clear();
 }
 
 void PhysicsWorld::Rebuild(int slot) {
   ColliderRecord& rec = _records[static_cast<size_t>(slot)];
-  if (rec.inGrid) LeaveGrid(slot, true);  // moved or reshaped: no longer one that stands still
+  if (rec.inGrid) LeaveGrid(slot, false);  // moved or reshaped: no longer one that stands still
   Transform* t = rec.collider->transform;
   rec.seenStamp = t->changeStamp();
   ++_rebuilds;
@@ -181,20 +182,32 @@ void PhysicsWorld::Rebuild(int slot) {
   std::vector<Piece>& fresh = _scratchPieces;
   fresh.clear();
   BuildPieces(rec.collider->shape(), t->localToWorldMatrix(), fresh);
+  enum : uint8_t { kPlace, kUpdateMover, kUpdateTree };
+  std::vector<uint8_t>& how = _scratchHow;
+  how.assign(fresh.size(), kPlace);
   if (fresh.size() == rec.pieces.size()) {
     for (size_t i = 0; i < fresh.size(); ++i) {
-      fresh[i].proxy = rec.pieces[i].proxy;
-      b2Vec2 d = fresh[i].aabb.GetCenter() - rec.pieces[i].aabb.GetCenter();
+      const Piece& old = rec.pieces[i];
+      fresh[i].proxy = old.proxy;
+      b2Vec2 d = fresh[i].aabb.GetCenter() - old.aabb.GetCenter();
       _tree.MoveProxy(fresh[i].proxy, fresh[i].aabb, d);
-      fresh[i].rayProxy = rec.pieces[i].rayProxy;
-      _rayTree.MoveProxy(fresh[i].rayProxy, fresh[i].aabb, d);
+      // For rays: updated in place while it stays in the same cells (or stays large).
+      const bool fits = _movers.Fits(fresh[i].aabb);
+      if (old.inMovers && fits && _movers.RangeOf(fresh[i].aabb) == old.moverCells) {
+        fresh[i].inMovers = true;
+        fresh[i].moverCells = old.moverCells;
+        how[i] = kUpdateMover;
+      } else if (old.rayProxy >= 0 && !fits) {
+        fresh[i].rayProxy = old.rayProxy;
+        _rayTree.MoveProxy(fresh[i].rayProxy, fresh[i].aabb, d);
+        how[i] = kUpdateTree;
+      } else {
+        UnplaceForRays(slot, i);
+      }
     }
   } else {
-    DropPieces(rec);
-    for (size_t i = 0; i < fresh.size(); ++i) {
-      fresh[i].proxy = _tree.CreateProxy(fresh[i].aabb, nullptr);
-      fresh[i].rayProxy = _rayTree.CreateProxy(fresh[i].aabb, nullptr);
-    }
+    DropPieces(slot);
+    for (size_t i = 0; i < fresh.size(); ++i) fresh[i].proxy = _tree.CreateProxy(fresh[i].aabb, nullptr);
   }
   for (const Piece& p : fresh) {
     if (!_hasExtent) {
@@ -207,7 +220,9 @@ void PhysicsWorld::Rebuild(int slot) {
   rec.pieces.swap(fresh);
   for (size_t i = 0; i < rec.pieces.size(); ++i) {
     SetLeaf(rec.pieces[i].proxy, slot, i);
-    SetRayLeaf(rec.pieces[i].rayProxy, slot, i);
+    if (how[i] == kUpdateMover) _movers.Update(rec.pieces[i].moverCells, LeafOf(slot, i));
+    else if (how[i] == kUpdateTree) _rayLeaves[static_cast<size_t>(rec.pieces[i].rayProxy)] = LeafOf(slot, i);
+    else PlaceForRays(slot, i);
   }
   ++rec.version;
 }
@@ -220,12 +235,31 @@ void PhysicsWorld::SetLeaf(int proxy, int slot, size_t piece) {
                                          static_cast<uint32_t>(piece), p.isBox};
 }
 
-void PhysicsWorld::SetRayLeaf(int proxy, int slot, size_t piece) {
-  if (static_cast<size_t>(proxy) >= _rayLeaves.size()) _rayLeaves.resize(static_cast<size_t>(proxy) * 2 + 64);
+Leaf PhysicsWorld::LeafOf(int slot, size_t piece) const {
   const ColliderRecord& rec = _records[static_cast<size_t>(slot)];
   const Piece& p = rec.pieces[piece];
-  _rayLeaves[static_cast<size_t>(proxy)] = {p.aabb, rec.serial, rec.collider->gameObject, slot,
-                                            static_cast<uint32_t>(piece), p.isBox};
+  return {p.aabb, rec.serial, rec.collider->gameObject, slot, static_cast<uint32_t>(piece), p.isBox};
+}
+
+void PhysicsWorld::PlaceForRays(int slot, size_t piece) {
+  Piece& p = _records[static_cast<size_t>(slot)].pieces[piece];
+  if (_movers.Fits(p.aabb)) {
+    p.inMovers = true;
+    p.moverCells = _movers.RangeOf(p.aabb);
+    _movers.Insert(p.moverCells, LeafOf(slot, piece));
+    return;
+  }
+  p.rayProxy = _rayTree.CreateProxy(p.aabb, nullptr);
+  if (static_cast<size_t>(p.rayProxy) >= _rayLeaves.size()) _rayLeaves.resize(static_cast<size_t>(p.rayProxy) * 2 + 64);
+  _rayLeaves[static_cast<size_t>(p.rayProxy)] = LeafOf(slot, piece);
+}
+
+void PhysicsWorld::UnplaceForRays(int slot, size_t piece) {
+  Piece& p = _records[static_cast<size_t>(slot)].pieces[piece];
+  if (p.rayProxy >= 0) _rayTree.DestroyProxy(p.rayProxy);
+  p.rayProxy = -1;
+  if (p.inMovers) _movers.Remove(p.moverCells, slot, static_cast<uint32_t>(piece));
+  p.inMovers = false;
 }
 
 // ---- the ray grid -------------------------------------------------------------------------------
@@ -236,9 +270,7 @@ void PhysicsWorld::LeaveGrid(int slot, bool keep) {
   for (size_t i = 0; i < rec.pieces.size(); ++i) {
     Piece& p = rec.pieces[i];
     _grid.Remove(p.aabb, slot, static_cast<uint32_t>(i));
-    if (!keep) continue;
-    p.rayProxy = _rayTree.CreateProxy(p.aabb, nullptr);
-    SetRayLeaf(p.rayProxy, slot, i);
+    if (keep) PlaceForRays(slot, i);
   }
 }
 
@@ -278,19 +310,15 @@ void PhysicsWorld::RebuildGrid() {
     if (!fits) {
       if (rec.inGrid) {  // the grid it was in is gone: back to the ray tree
         rec.inGrid = false;
-        for (size_t i = 0; i < rec.pieces.size(); ++i) {
-          rec.pieces[i].rayProxy = _rayTree.CreateProxy(rec.pieces[i].aabb, nullptr);
-          SetRayLeaf(rec.pieces[i].rayProxy, slot, i);
-        }
+        for (size_t i = 0; i < rec.pieces.size(); ++i) PlaceForRays(slot, i);
       }
       continue;
     }
     rec.inGrid = true;
     _gridSlots.push_back(slot);
     for (size_t i = 0; i < rec.pieces.size(); ++i) {
-      Piece& p = rec.pieces[i];
-      if (p.rayProxy >= 0) _rayTree.DestroyProxy(p.rayProxy);
-      p.rayProxy = -1;
+      UnplaceForRays(slot, i);
+      const Piece& p = rec.pieces[i];
       _gridScratch.push_back({p.aabb, rec.serial, rec.collider->gameObject, slot, static_cast<uint32_t>(i), p.isBox});
     }
   }

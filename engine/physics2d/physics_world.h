@@ -1,8 +1,8 @@
 #pragma once
 // Internal to engine/physics2d: the world every collider and body registers with. It keeps one
 // Box2D broadphase tree of world-space pieces for overlap queries and trigger pairs, the same
-// pieces once more for ray casts (those standing still in a grid, the others in a second tree of
-// their own), and hands the free
+// pieces once more for ray casts (those standing still in one grid, the others in a grid of their
+// own, or a second tree when large), and hands the free
 // (dynamic) bodies to a small Box2D simulation (free_bodies.h). Public code goes through
 // Physics2D, Collider2D and Rigidbody2D. Pieces follow the transforms through their change log:
 // each transform carries the first of its records (Transform::_physicsHook), chained from there.
@@ -17,6 +17,7 @@
 #include "engine/core/runtime.h"
 #include "engine/physics2d/collider_geometry.h"
 #include "engine/physics2d/raycast_hit2d.h"
+#include "engine/physics2d/mover_grid.h"
 #include "engine/physics2d/tile_grid.h"
 
 namespace bb {
@@ -124,7 +125,7 @@ class PhysicsWorld : public EngineSystem {
   void Hook(int slot);
   void Unhook(int slot);
   void Rebuild(int slot);
-  void DropPieces(ColliderRecord& rec);
+  void DropPieces(int slot);
   void Reclassify(Transform* root);
   void ReclassifyReparented();
 
@@ -135,7 +136,9 @@ class PhysicsWorld : public EngineSystem {
   void DeliverExits(Collider2D* removed, std::vector<TriggerPair>& ended);
 
   void SetLeaf(int proxy, int slot, size_t piece);
-  void SetRayLeaf(int proxy, int slot, size_t piece);
+  Leaf LeafOf(int slot, size_t piece) const;
+  void PlaceForRays(int slot, size_t piece);
+  void UnplaceForRays(int slot, size_t piece);
   void LeaveGrid(int slot, bool keep);
   void MaintainGrid();
   void RebuildGrid();
@@ -146,7 +149,8 @@ class PhysicsWorld : public EngineSystem {
   // For ray casts only: answers do not depend on the order pieces are visited in, so they may be
   // kept apart by how they move. The main tree above keeps the order the rest relies on.
   TileGrid _grid;
-  b2DynamicTree _rayTree;            // every piece not in the grid
+  MoverGrid _movers;                 // the other pieces, but for a few large ones
+  b2DynamicTree _rayTree;            // those large ones
   std::vector<Leaf> _rayLeaves;      // by ray-tree proxy id
   std::vector<int> _gridSlots;       // in the grid (some may have left since)
   std::vector<int> _gridCandidates;  // placed without a body since the last build
@@ -163,6 +167,7 @@ class PhysicsWorld : public EngineSystem {
   TransformChangeReader _changes;
   uint64_t _rebuilds = 0;
   std::vector<Piece> _scratchPieces;
+  std::vector<uint8_t> _scratchHow;
   std::vector<Rigidbody2D*> _bodies;
   std::unordered_map<uint64_t, TriggerPair> _pairs;
   uint64_t _nextGeneration = 1;

@@ -117,8 +117,10 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
   };
   if (length > 0) {
     // The nearest hit (the earliest created among equals) is the same whatever order the pieces
-    // are looked at in: the standing ones in the grid first, then the ray tree clipped to that.
+    // are looked at in: the standing ones in their grid, the moving ones in theirs, then the few
+    // large ones in the ray tree, clipped to the nearest hit so far.
     _grid.Segment(p1, delta, best.fraction, consider);
+    _movers.Segment(p1, delta, best.fraction, consider);
     if (best.slot < 0 || best.fraction > 0) {
       b2RayCastInput clipped = input;
       if (best.slot >= 0) clipped.maxFraction = best.fraction;

@@ -1,0 +1,92 @@
+#include "engine/physics2d/mover_grid.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace bb::physics {
+namespace {
+
+constexpr float kMaxAcross = 2 * MoverGrid::kCell;  // larger pieces go to the ray tree
+constexpr float kReach = 1e6f;  // pieces farther out than this go to the ray tree
+
+int CellOf(float v) { return int(std::floor(v * (1 / MoverGrid::kCell))); }
+
+}  // namespace
+
+MoverGrid::MoverGrid() {
+  _buckets.resize(1024);
+  _mask = _buckets.size() - 1;
+}
+
+bool MoverGrid::Fits(const b2AABB& box) const {
+  const b2Vec2 e = box.upperBound - box.lowerBound;
+  auto near = [](float v) { return std::fabs(v) < kReach; };
+  return e.x <= kMaxAcross && e.y <= kMaxAcross && near(box.lowerBound.x) && near(box.lowerBound.y) &&
+         near(box.upperBound.x) && near(box.upperBound.y);
+}
+
+CellRange MoverGrid::RangeOf(const b2AABB& box) const {
+  // Rays far outside the region pieces may occupy find none there.
+  auto clamp = [](float v) { return std::isfinite(v) ? std::fmax(-2 * kReach, std::fmin(2 * kReach, v)) : 0.f; };
+  const b2AABB b{b2Vec2(clamp(box.lowerBound.x), clamp(box.lowerBound.y)),
+                 b2Vec2(clamp(box.upperBound.x), clamp(box.upperBound.y))};
+  // Cells are looked up this far around a ray and a piece, for the rounding of points far out.
+  const float margin = 1e-3f + 64 * FLT_EPSILON * std::fmax(std::fmax(std::fabs(b.lowerBound.x), std::fabs(b.lowerBound.y)),
+                                                            std::fmax(std::fabs(b.upperBound.x), std::fabs(b.upperBound.y)));
+  CellRange r{CellOf(b.lowerBound.x - margin), CellOf(b.lowerBound.y - margin), CellOf(b.upperBound.x + margin),
+              CellOf(b.upperBound.y + margin)};
+  // A long ray crossing the whole region is cut into stretches before it gets here; this only
+  // guards against a box no piece could fill.
+  if (r.c1 - r.c0 > 64) r.c1 = r.c0 + 64;
+  if (r.r1 - r.r0 > 64) r.r1 = r.r0 + 64;
+  return r;
+}
+
+void MoverGrid::Insert(const CellRange& range, const Leaf& leaf) {
+  for (int r = range.r0; r <= range.r1; ++r)
+    for (int c = range.c0; c <= range.c1; ++c) {
+      _buckets[Bucket(c, r)].push_back({leaf, c, r});
+      ++_count;
+    }
+  if (_count > 2 * _buckets.size()) Grow();
+}
+
+void MoverGrid::Remove(const CellRange& range, int slot, uint32_t piece) {
+  for (int r = range.r0; r <= range.r1; ++r)
+    for (int c = range.c0; c <= range.c1; ++c) {
+      std::vector<Entry>& b = _buckets[Bucket(c, r)];
+      for (size_t i = 0; i < b.size(); ++i)
+        if (b[i].c == c && b[i].r == r && b[i].leaf.slot == slot && b[i].leaf.piece == piece) {
+          b[i] = b.back();
+          b.pop_back();
+          --_count;
+          break;
+        }
+    }
+}
+
+void MoverGrid::Update(const CellRange& range, const Leaf& leaf) {
+  for (int r = range.r0; r <= range.r1; ++r)
+    for (int c = range.c0; c <= range.c1; ++c)
+      for (Entry& e : _buckets[Bucket(c, r)])
+        if (e.c == c && e.r == r && e.leaf.slot == leaf.slot && e.leaf.piece == leaf.piece) {
+          e.leaf = leaf;
+          break;
+        }
+}
+
+void MoverGrid::Clear() {
+  for (auto& b : _buckets) b.clear();
+  _count = 0;
+}
+
+void MoverGrid::Grow() {
+  std::vector<std::vector<Entry>> old;
+  old.swap(_buckets);
+  _buckets.resize(old.size() * 4);
+  _mask = _buckets.size() - 1;
+  for (auto& b : old)
+    for (const Entry& e : b) _buckets[Bucket(e.c, e.r)].push_back(e);
+}
+
+}  // namespace bb::physics

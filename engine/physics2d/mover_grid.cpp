@@ -7,7 +7,9 @@ namespace bb::physics {
 namespace {
 
 constexpr float kMaxAcross = 2 * MoverGrid::kCell;  // larger pieces go to the ray tree
-constexpr float kReach = 1e6f;  // pieces farther out than this go to the ray tree
+// Pieces farther out than this go to the ray tree: out there the rounding of points is no longer
+// small beside the margin the tree keeps around its pieces, and rays should find what they did.
+constexpr float kReach = 1e5f;
 
 int CellOf(float v) { return int(std::floor(v * (1 / MoverGrid::kCell))); }
 

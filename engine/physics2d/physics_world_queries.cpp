@@ -127,9 +127,10 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
       RayCb cb{&consider, &best, &_rayLeaves};
       _rayTree.RayCast(&cb, clipped);
     }
-    if (best.slot >= 0 && best.fraction == 0) {
-      // Started inside: the walk of the main tree, which ends at the first such piece it meets,
-      // decides between several as it always has.
+    if (best.slot >= 0 && (best.fraction == 0 || _records[static_cast<size_t>(best.slot)].pieces.size() > 1)) {
+      // Where the order of the walk decides, the walk of the main tree decides as it always has:
+      // it ends at the first piece the ray starts inside, and of the pieces of one collider (a
+      // concave outline) hit at the same point it keeps the first it meets, with its normal.
       best = Best{};
       RayCb cb{&consider, &best, &_leaves};
       _tree.RayCast(&cb, input);

@@ -2,8 +2,9 @@
 // Internal to the physics world: the pieces of colliders that stand still (no body, never moved
 // since they were placed), bucketed in a uniform grid for ray casts. A level's tiles are most of
 // its colliders; a ray looks at the few cells it crosses in one packed array instead of walking a
-// deep tree, and the bodies moving about do not crowd it. Built in one go; removals leave holes
-// until the next build.
+// deep tree, and the bodies moving about do not crowd it. Each piece is filed once, under the cell
+// of its centre, and a ray looks as far around its path as the largest piece reaches out. Built
+// in one go; removals leave holes until the next build.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -51,11 +52,14 @@ class TileGrid {
  private:
   int Col(float x) const;
   int Row(float y) const;
+  size_t CellOf(const b2AABB& box) const;
+  // Every cell a piece touching `box` may be filed under.
   template <class F>
   void Cells(b2AABB box, F&& fn) const;
 
   b2Vec2 _origin{0, 0};
   float _cell = 1, _inv = 1, _margin = 0;
+  b2Vec2 _reach{0, 0};  // the largest half extents of the pieces filed, plus the margin
   int _cols = 0, _rows = 0;
   std::vector<uint32_t> _start;  // cols * rows + 1 offsets into _entries, row by row
   std::vector<Leaf> _entries;
@@ -75,15 +79,21 @@ inline int TileGrid::Row(float y) const {
   return r >= float(_rows - 1) ? _rows - 1 : int(r);
 }
 
+inline size_t TileGrid::CellOf(const b2AABB& box) const {
+  const b2Vec2 c = box.GetCenter();
+  return size_t(Row(c.y)) * size_t(_cols) + size_t(Col(c.x));
+}
+
 template <class F>
 void TileGrid::Cells(b2AABB box, F&& fn) const {
   if (_cols == 0) return;
   const float xmax = _origin.x + _cell * float(_cols), ymax = _origin.y + _cell * float(_rows);
-  if (box.upperBound.x + _margin < _origin.x || box.lowerBound.x - _margin > xmax ||
-      box.upperBound.y + _margin < _origin.y || box.lowerBound.y - _margin > ymax)
+  box.lowerBound -= _reach;
+  box.upperBound += _reach;
+  if (box.upperBound.x < _origin.x || box.lowerBound.x > xmax || box.upperBound.y < _origin.y || box.lowerBound.y > ymax)
     return;
-  const int c0 = Col(box.lowerBound.x - _margin), c1 = Col(box.upperBound.x + _margin);
-  const int r0 = Row(box.lowerBound.y - _margin), r1 = Row(box.upperBound.y + _margin);
+  const int c0 = Col(box.lowerBound.x), c1 = Col(box.upperBound.x);
+  const int r0 = Row(box.lowerBound.y), r1 = Row(box.upperBound.y);
   for (int r = r0; r <= r1; ++r)
     for (int c = c0; c <= c1; ++c) {
       const size_t cell = size_t(r) * size_t(_cols) + size_t(c);

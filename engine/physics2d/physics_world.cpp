@@ -229,16 +229,14 @@ void PhysicsWorld::Rebuild(int slot) {
 
 void PhysicsWorld::SetLeaf(int proxy, int slot, size_t piece) {
   if (static_cast<size_t>(proxy) >= _leaves.size()) _leaves.resize(static_cast<size_t>(proxy) * 2 + 64);
-  const ColliderRecord& rec = _records[static_cast<size_t>(slot)];
-  const Piece& p = rec.pieces[piece];
-  _leaves[static_cast<size_t>(proxy)] = {p.aabb, rec.serial, rec.collider->gameObject, slot,
-                                         static_cast<uint32_t>(piece), p.isBox};
+  _leaves[static_cast<size_t>(proxy)] = LeafOf(slot, piece);
 }
 
 Leaf PhysicsWorld::LeafOf(int slot, size_t piece) const {
   const ColliderRecord& rec = _records[static_cast<size_t>(slot)];
   const Piece& p = rec.pieces[piece];
-  return {p.aabb, rec.serial, rec.collider->gameObject, slot, static_cast<uint32_t>(piece), p.isBox};
+  return {p.aabb,  rec.serial, rec.collider->gameObject, rec.collider, slot, static_cast<uint32_t>(piece),
+          p.isBox, rec.pieces.size() == 1};
 }
 
 void PhysicsWorld::PlaceForRays(int slot, size_t piece) {
@@ -318,8 +316,7 @@ void PhysicsWorld::RebuildGrid() {
     _gridSlots.push_back(slot);
     for (size_t i = 0; i < rec.pieces.size(); ++i) {
       UnplaceForRays(slot, i);
-      const Piece& p = rec.pieces[i];
-      _gridScratch.push_back({p.aabb, rec.serial, rec.collider->gameObject, slot, static_cast<uint32_t>(i), p.isBox});
+      _gridScratch.push_back(LeafOf(slot, i));
     }
   }
   _grid.Build(_gridScratch);

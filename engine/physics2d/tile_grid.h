@@ -12,6 +12,7 @@
 #include <box2d/box2d.h>
 
 namespace bb {
+class Collider2D;
 class GameObject;
 }
 
@@ -23,9 +24,11 @@ struct Leaf {
   b2AABB box;  // exact bounds of the piece; for an axis-aligned box, the shape itself
   uint64_t serial = 0;
   const GameObject* object = nullptr;  // for the layer, read at query time
+  Collider2D* collider = nullptr;
   int slot = -1;                       // -1: removed from the grid
   uint32_t piece = 0;
   bool isBox = false;
+  bool onePiece = true;  // the only piece of its collider
 };
 
 class TileGrid {

@@ -11,7 +11,13 @@ constexpr float kMaxAcross = 2 * MoverGrid::kCell;  // larger pieces go to the r
 // small beside the margin the tree keeps around its pieces, and rays should find what they did.
 constexpr float kReach = 1e5f;
 
-int CellOf(float v) { return int(std::floor(v * (1 / MoverGrid::kCell))); }
+constexpr float kFar = 2 * kReach;  // rays are looked up no farther out than this
+
+float Clamp(float v) { return !(v > -kFar) ? -kFar : (v < kFar ? v : kFar); }  // NaN: far out
+float Abs(float v) { return v < 0 ? -v : v; }
+float Max(float a, float b) { return a > b ? a : b; }
+// Any monotonic map of positions to cells will do, as pieces and rays use the same one.
+int CellOf(float v) { return int(v * (1 / MoverGrid::kCell) + kFar); }
 
 }  // namespace
 
@@ -29,12 +35,11 @@ bool MoverGrid::Fits(const b2AABB& box) const {
 
 CellRange MoverGrid::RangeOf(const b2AABB& box) const {
   // Rays far outside the region pieces may occupy find none there.
-  auto clamp = [](float v) { return std::isfinite(v) ? std::fmax(-2 * kReach, std::fmin(2 * kReach, v)) : 0.f; };
-  const b2AABB b{b2Vec2(clamp(box.lowerBound.x), clamp(box.lowerBound.y)),
-                 b2Vec2(clamp(box.upperBound.x), clamp(box.upperBound.y))};
+  const b2AABB b{b2Vec2(Clamp(box.lowerBound.x), Clamp(box.lowerBound.y)),
+                 b2Vec2(Clamp(box.upperBound.x), Clamp(box.upperBound.y))};
   // Cells are looked up this far around a ray and a piece, for the rounding of points far out.
-  const float margin = 1e-3f + 64 * FLT_EPSILON * std::fmax(std::fmax(std::fabs(b.lowerBound.x), std::fabs(b.lowerBound.y)),
-                                                            std::fmax(std::fabs(b.upperBound.x), std::fabs(b.upperBound.y)));
+  const float margin = 1e-3f + 64 * FLT_EPSILON * Max(Max(Abs(b.lowerBound.x), Abs(b.lowerBound.y)),
+                                                      Max(Abs(b.upperBound.x), Abs(b.upperBound.y)));
   CellRange r{CellOf(b.lowerBound.x - margin), CellOf(b.lowerBound.y - margin), CellOf(b.upperBound.x + margin),
               CellOf(b.upperBound.y + margin)};
   // A long ray crossing the whole region is cut into stretches before it gets here; this only

@@ -248,13 +248,17 @@ void PhysicsWorld::PlaceForRays(int slot, size_t piece) {
     return;
   }
   p.rayProxy = _rayTree.CreateProxy(p.aabb, nullptr);
+  ++_rayTreeSize;
   if (static_cast<size_t>(p.rayProxy) >= _rayLeaves.size()) _rayLeaves.resize(static_cast<size_t>(p.rayProxy) * 2 + 64);
   _rayLeaves[static_cast<size_t>(p.rayProxy)] = LeafOf(slot, piece);
 }
 
 void PhysicsWorld::UnplaceForRays(int slot, size_t piece) {
   Piece& p = _records[static_cast<size_t>(slot)].pieces[piece];
-  if (p.rayProxy >= 0) _rayTree.DestroyProxy(p.rayProxy);
+  if (p.rayProxy >= 0) {
+    _rayTree.DestroyProxy(p.rayProxy);
+    --_rayTreeSize;
+  }
   p.rayProxy = -1;
   if (p.inMovers) _movers.Remove(p.moverCells, slot, static_cast<uint32_t>(piece));
   p.inMovers = false;

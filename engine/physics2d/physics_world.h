@@ -151,6 +151,7 @@ class PhysicsWorld : public EngineSystem {
   TileGrid _grid;
   MoverGrid _movers;                 // the other pieces, but for a few large ones
   b2DynamicTree _rayTree;            // those large ones
+  size_t _rayTreeSize = 0;
   std::vector<Leaf> _rayLeaves;      // by ray-tree proxy id
   std::vector<int> _gridSlots;       // in the grid (some may have left since)
   std::vector<int> _gridCandidates;  // placed without a body since the last build

@@ -145,12 +145,12 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
     // large ones in the ray tree, clipped to the nearest hit so far.
     _grid.Segment(p1, delta, best.fraction, consider);
     _movers.Segment(p1, delta, best.fraction, consider);
-    if (best.slot < 0 || best.fraction > 0) {
+    if (_rayTreeSize > 0 && (best.slot < 0 || best.fraction > 0)) {
       b2RayCastInput clipped = input;
       if (best.slot >= 0) clipped.maxFraction = best.fraction;
       RayCb cb{&consider, &best, &_rayLeaves, true};
       _rayTree.RayCast(&cb, clipped);
-    } else {
+    } else if (_rayTreeSize > 0) {
       QueryCb cb{&consider, &_rayLeaves};  // the others it may start inside
       _rayTree.Query(&cb, start);
     }

@@ -160,8 +160,23 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
       // the pieces of one collider (a concave outline) hit at the same point it keeps the first
       // it meets, with its normal.
       best = Best{};
-      RayCb cb{&consider, &best, &_leaves, false};
-      _tree.RayCast(&cb, input);
+      if (severalAtZero && std::fabs(p1.x) < 1e5f && std::fabs(p1.y) < 1e5f) {
+        // That walk visits the leaves in a fixed order and never passes over one holding the
+        // start point: the same order, restricted to the leaves at the start, gives its answer.
+        struct FirstAtZero {
+          decltype(consider)* fn;
+          Best* best;
+          const std::vector<Leaf>* leaves;
+          bool QueryCallback(int32 proxy) {
+            (*fn)((*leaves)[static_cast<size_t>(proxy)]);
+            return !(best->slot >= 0 && best->fraction == 0);
+          }
+        } cb{&consider, &best, &_leaves};
+        _tree.Query(&cb, start);
+      } else {
+        RayCb cb{&consider, &best, &_leaves, false};
+        _tree.RayCast(&cb, input);
+      }
     }
   } else {
     QueryCb cb{&consider, &_leaves};

@@ -52,7 +52,7 @@ CellRange MoverGrid::RangeOf(const b2AABB& box) const {
 void MoverGrid::Insert(const CellRange& range, const Leaf& leaf) {
   for (int r = range.r0; r <= range.r1; ++r)
     for (int c = range.c0; c <= range.c1; ++c) {
-      _buckets[Bucket(c, r)].push_back({leaf, c, r});
+      _buckets[Bucket(c, r)].push_back({leaf, c, r, range.c0, range.r0});
       ++_count;
     }
   if (_count > 2 * _buckets.size()) Grow();

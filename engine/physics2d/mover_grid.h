@@ -35,11 +35,26 @@ class MoverGrid {
   // touch. A piece may come more than once.
   template <class F>
   void Segment(b2Vec2 p1, b2Vec2 d, const float& clip, F&& fn) const;
+  // Calls fn(leaf) for the pieces whose bounds overlap the box, each once.
+  template <class F>
+  void Box(const b2AABB& box, F&& fn) const {
+    if (_count == 0) return;
+    const CellRange range = RangeOf(box);
+    for (int r = range.r0; r <= range.r1; ++r)
+      for (int c = range.c0; c <= range.c1; ++c)
+        for (const Entry& e : _buckets[Bucket(c, r)])
+          if (e.c == c && e.r == r && e.FirstIn(range) && b2TestOverlap(e.leaf.box, box)) fn(e.leaf);
+  }
 
  private:
   struct Entry {
     Leaf leaf;
-    int c, r;
+    int c, r;    // this cell
+    int c0, r0;  // the first of the piece's cells
+    // Whether a walk over `range` meets the piece here first: each piece is reported once.
+    bool FirstIn(const CellRange& range) const {
+      return c == (c0 > range.c0 ? c0 : range.c0) && r == (r0 > range.r0 ? r0 : range.r0);
+    }
   };
   size_t Bucket(int c, int r) const {
     uint32_t h = uint32_t(c) * 0x9E3779B1u ^ uint32_t(r) * 0x85EBCA77u;
@@ -68,7 +83,7 @@ void MoverGrid::Segment(b2Vec2 p1, b2Vec2 d, const float& clip, F&& fn) const {
     for (int r = range.r0; r <= range.r1; ++r)
       for (int c = range.c0; c <= range.c1; ++c)
         for (const Entry& e : _buckets[Bucket(c, r)])
-          if (e.c == c && e.r == r) fn(e.leaf);
+          if (e.c == c && e.r == r && e.FirstIn(range)) fn(e.leaf);
   }
 }
 

@@ -105,6 +105,11 @@ class PhysicsWorld : public EngineSystem {
   const std::vector<int>& bodyColliders() const { return _bodyColliders; }
   template <class F>
   void QueryPieces(const b2AABB& box, F&& fn) const;
+  // The same pieces (and maybe others near them, some more than once) found through the ray
+  // structures, which keep standing and moving ones apart; for callers to whom order and repeats
+  // make no difference. Each piece whose bounds touch the box is among them.
+  template <class F>
+  void QueryPiecesAnyOrder(const b2AABB& box, F&& fn) const;
   // Rebuilds a record whose transform changed since it was built (or always, when forced).
   bool SyncRecord(int slot, bool force = false);
 
@@ -188,6 +193,27 @@ void PhysicsWorld::QueryPieces(const b2AABB& box, F&& fn) const {
     }
   } cb{this, &fn};
   _tree.Query(&cb, box);
+}
+
+template <class F>
+void PhysicsWorld::QueryPiecesAnyOrder(const b2AABB& box, F&& fn) const {
+  // A little wider than asked, for rounding: whatever touches the box is found.
+  b2AABB wide = box;
+  wide.lowerBound -= b2Vec2(0.05f, 0.05f);
+  wide.upperBound += b2Vec2(0.05f, 0.05f);
+  _grid.Box(wide, [&](const Leaf& leaf) { fn(leaf.slot, static_cast<size_t>(leaf.piece)); });
+  _movers.Box(wide, [&](const Leaf& leaf) { fn(leaf.slot, static_cast<size_t>(leaf.piece)); });
+  if (_rayTreeSize == 0) return;
+  struct Cb {
+    const PhysicsWorld* w;
+    F* fn;
+    bool QueryCallback(int32 proxy) {
+      const Leaf& leaf = w->_rayLeaves[static_cast<size_t>(proxy)];
+      (*fn)(leaf.slot, static_cast<size_t>(leaf.piece));
+      return true;
+    }
+  } cb{this, &fn};
+  _rayTree.Query(&cb, box);
 }
 
 }  // namespace bb::physics

@@ -51,6 +51,14 @@ class TileGrid {
   // touch; `clip` may shrink while the walk goes on. An entry may come more than once.
   template <class F>
   void Segment(b2Vec2 p1, b2Vec2 d, const float& clip, F&& fn) const;
+  // Calls fn(entry) for the live entries whose bounds overlap the box, each once.
+  template <class F>
+  void Box(const b2AABB& box, F&& fn) const {
+    Cells(box, [&](size_t cell) {
+      for (uint32_t i = _start[cell], end = _start[cell + 1]; i < end; ++i)
+        if (_entries[i].slot >= 0 && b2TestOverlap(_entries[i].box, box)) fn(_entries[i]);
+    });
+  }
 
  private:
   int Col(float x) const;

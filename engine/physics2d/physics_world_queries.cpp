@@ -1,4 +1,5 @@
-// Ray and overlap queries against the broadphase tree.
+// Ray and overlap queries: rays through the ray structures (standing pieces in the tile grid,
+// moving ones in the mover grid, large ones in the ray tree), overlaps through the main tree.
 #include <algorithm>
 #include <cmath>
 #include <limits>

@@ -88,7 +88,8 @@ void BM_RaycastAmongTiles(benchmark::State& state) {
 BENCHMARK(BM_RaycastAmongTiles)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // For comparison: rays scattered at random over the whole level, so nearly every one starts from
-// cold caches. This shows memory, not the search: the tree outgrows the caches between 10k and 100k.
+// cold caches. This shows memory more than the search: the tiles stand still, so rays find them in
+// a grid, a few packed cells a ray, where a tree would be walked from its root down.
 void BM_RaycastAmongTilesScattered(benchmark::State& state) {
   Clear();
   const int tiles = int(state.range(0));

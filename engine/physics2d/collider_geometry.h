@@ -9,6 +9,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/physics2d/collider2d.h"
+#include "engine/physics2d/mover_grid.h"
 
 namespace bb::physics {
 
@@ -19,6 +20,10 @@ struct Piece {
   b2CircleShape circle;
   b2AABB aabb;
   int proxy = -1;
+  // Where ray casts find it: the ray tree (a proxy), the mover grid (its cells) or the tile grid.
+  int rayProxy = -1;
+  bool inMovers = false;
+  CellRange moverCells;
 
   const b2Shape& shape() const {
     return isCircle ? static_cast<const b2Shape&>(circle) : static_cast<const b2Shape&>(polygon);

@@ -64,11 +64,12 @@ void PhysicsWorld::RemoveCollider(Collider2D* c) {
   int slot = c->_slot;
   if (slot < 0) return;
   std::vector<TriggerPair> ended = TakePairsOf(slot);
+  if (_records[static_cast<size_t>(slot)].inGrid) LeaveGrid(slot, false);
   Declassify(slot);
   Unhook(slot);
   _free->RemoveCollider(slot);
   ColliderRecord& rec = _records[static_cast<size_t>(slot)];
-  DropPieces(rec);
+  DropPieces(slot);
   rec = ColliderRecord{};
   _freeSlots.push_back(slot);
   c->_slot = -1;
@@ -113,6 +114,7 @@ void PhysicsWorld::Reclassify(Transform* root) {
     _free->RemoveCollider(c->_slot);
     Declassify(c->_slot);
     Classify(c->_slot);
+    if (rec.body && rec.inGrid) LeaveGrid(c->_slot, true);
   }
 }
 
@@ -161,14 +163,18 @@ void PhysicsWorld::Unhook(int slot) {
 
 // ---- geometry -----------------------------------------------------------------------------------
 
-void PhysicsWorld::DropPieces(ColliderRecord& rec) {
-  for (Piece& p : rec.pieces)
-    if (p.proxy >= 0) _tree.DestroyProxy(p.proxy);
+void PhysicsWorld::DropPieces(int slot) {
+  ColliderRecord& rec = _records[static_cast<size_t>(slot)];
+  for (size_t i = 0; i < rec.pieces.size(); ++i) {
+    if (rec.pieces[i].proxy >= 0) _tree.DestroyProxy(rec.pieces[i].proxy);
+    UnplaceForRays(slot, i);
+  }
   rec.pieces.clear();
 }
 
 void PhysicsWorld::Rebuild(int slot) {
   ColliderRecord& rec = _records[static_cast<size_t>(slot)];
+  if (rec.inGrid) LeaveGrid(slot, false);  // moved or reshaped: no longer one that stands still
   Transform* t = rec.collider->transform;
   rec.seenStamp = t->changeStamp();
   ++_rebuilds;
@@ -176,14 +182,31 @@ void PhysicsWorld::Rebuild(int slot) {
   std::vector<Piece>& fresh = _scratchPieces;
   fresh.clear();
   BuildPieces(rec.collider->shape(), t->localToWorldMatrix(), fresh);
+  enum : uint8_t { kPlace, kUpdateMover, kUpdateTree };
+  std::vector<uint8_t>& how = _scratchHow;
+  how.assign(fresh.size(), kPlace);
   if (fresh.size() == rec.pieces.size()) {
     for (size_t i = 0; i < fresh.size(); ++i) {
-      fresh[i].proxy = rec.pieces[i].proxy;
-      b2Vec2 d = fresh[i].aabb.GetCenter() - rec.pieces[i].aabb.GetCenter();
+      const Piece& old = rec.pieces[i];
+      fresh[i].proxy = old.proxy;
+      b2Vec2 d = fresh[i].aabb.GetCenter() - old.aabb.GetCenter();
       _tree.MoveProxy(fresh[i].proxy, fresh[i].aabb, d);
+      // For rays: updated in place while it stays in the same cells (or stays large).
+      const bool fits = _movers.Fits(fresh[i].aabb);
+      if (old.inMovers && fits && _movers.RangeOf(fresh[i].aabb) == old.moverCells) {
+        fresh[i].inMovers = true;
+        fresh[i].moverCells = old.moverCells;
+        how[i] = kUpdateMover;
+      } else if (old.rayProxy >= 0 && !fits) {
+        fresh[i].rayProxy = old.rayProxy;
+        _rayTree.MoveProxy(fresh[i].rayProxy, fresh[i].aabb, d);
+        how[i] = kUpdateTree;
+      } else {
+        UnplaceForRays(slot, i);
+      }
     }
   } else {
-    DropPieces(rec);
+    DropPieces(slot);
     for (size_t i = 0; i < fresh.size(); ++i) fresh[i].proxy = _tree.CreateProxy(fresh[i].aabb, nullptr);
   }
   for (const Piece& p : fresh) {
@@ -195,16 +218,113 @@ void PhysicsWorld::Rebuild(int slot) {
     }
   }
   rec.pieces.swap(fresh);
-  for (size_t i = 0; i < rec.pieces.size(); ++i) SetLeaf(rec.pieces[i].proxy, slot, i);
+  for (size_t i = 0; i < rec.pieces.size(); ++i) {
+    SetLeaf(rec.pieces[i].proxy, slot, i);
+    if (how[i] == kUpdateMover) _movers.Update(rec.pieces[i].moverCells, LeafOf(slot, i));
+    else if (how[i] == kUpdateTree) _rayLeaves[static_cast<size_t>(rec.pieces[i].rayProxy)] = LeafOf(slot, i);
+    else PlaceForRays(slot, i);
+  }
   ++rec.version;
 }
 
 void PhysicsWorld::SetLeaf(int proxy, int slot, size_t piece) {
   if (static_cast<size_t>(proxy) >= _leaves.size()) _leaves.resize(static_cast<size_t>(proxy) * 2 + 64);
+  _leaves[static_cast<size_t>(proxy)] = LeafOf(slot, piece);
+}
+
+Leaf PhysicsWorld::LeafOf(int slot, size_t piece) const {
   const ColliderRecord& rec = _records[static_cast<size_t>(slot)];
   const Piece& p = rec.pieces[piece];
-  _leaves[static_cast<size_t>(proxy)] = {p.aabb, rec.serial, rec.collider->gameObject, slot,
-                                         static_cast<uint32_t>(piece), p.isBox};
+  return {p.aabb,  rec.serial, rec.collider->gameObject, rec.collider, slot, static_cast<uint32_t>(piece),
+          p.isBox, rec.pieces.size() == 1};
+}
+
+void PhysicsWorld::PlaceForRays(int slot, size_t piece) {
+  Piece& p = _records[static_cast<size_t>(slot)].pieces[piece];
+  if (_movers.Fits(p.aabb)) {
+    p.inMovers = true;
+    p.moverCells = _movers.RangeOf(p.aabb);
+    _movers.Insert(p.moverCells, LeafOf(slot, piece));
+    return;
+  }
+  p.rayProxy = _rayTree.CreateProxy(p.aabb, nullptr);
+  ++_rayTreeSize;
+  if (static_cast<size_t>(p.rayProxy) >= _rayLeaves.size()) _rayLeaves.resize(static_cast<size_t>(p.rayProxy) * 2 + 64);
+  _rayLeaves[static_cast<size_t>(p.rayProxy)] = LeafOf(slot, piece);
+}
+
+void PhysicsWorld::UnplaceForRays(int slot, size_t piece) {
+  Piece& p = _records[static_cast<size_t>(slot)].pieces[piece];
+  if (p.rayProxy >= 0) {
+    _rayTree.DestroyProxy(p.rayProxy);
+    --_rayTreeSize;
+  }
+  p.rayProxy = -1;
+  if (p.inMovers) _movers.Remove(p.moverCells, slot, static_cast<uint32_t>(piece));
+  p.inMovers = false;
+}
+
+// ---- the ray grid -------------------------------------------------------------------------------
+
+void PhysicsWorld::LeaveGrid(int slot, bool keep) {
+  ColliderRecord& rec = _records[static_cast<size_t>(slot)];
+  rec.inGrid = false;
+  for (size_t i = 0; i < rec.pieces.size(); ++i) {
+    Piece& p = rec.pieces[i];
+    _grid.Remove(p.aabb, slot, static_cast<uint32_t>(i));
+    if (keep) PlaceForRays(slot, i);
+  }
+}
+
+void PhysicsWorld::MaintainGrid() {
+  // Built again once enough new standing colliders wait in the ray tree, or enough have left.
+  if (_gridCandidates.size() >= 64 + _grid.live() / 8 || _grid.dead() > 64 + _grid.live()) RebuildGrid();
+}
+
+void PhysicsWorld::RebuildGrid() {
+  ++_gridEpoch;
+  std::vector<int> members;
+  auto gather = [&](int slot) {
+    ColliderRecord& rec = _records[static_cast<size_t>(slot)];
+    if (!rec.collider || rec.pending || rec.gridMark == _gridEpoch) return;
+    rec.gridMark = _gridEpoch;
+    // Placed once and never moved or reshaped since, and no body to carry it.
+    if (rec.pieces.empty() || !(rec.inGrid || (!rec.body && rec.version == 1))) return;
+    members.push_back(slot);
+  };
+  for (int slot : _gridSlots) gather(slot);
+  for (int slot : _gridCandidates) gather(slot);
+  _gridCandidates.clear();
+  _gridScratch.clear();
+  for (int slot : members)
+    for (const Piece& p : _records[static_cast<size_t>(slot)].pieces) {
+      Leaf leaf;
+      leaf.box = p.aabb;
+      _gridScratch.push_back(leaf);
+    }
+  _grid.Layout(_gridScratch);
+  _gridScratch.clear();
+  _gridSlots.clear();
+  for (int slot : members) {
+    ColliderRecord& rec = _records[static_cast<size_t>(slot)];
+    bool fits = true;
+    for (const Piece& p : rec.pieces) fits = fits && _grid.Fits(p.aabb);
+    if (!fits) {
+      if (rec.inGrid) {  // the grid it was in is gone: back to the ray tree
+        rec.inGrid = false;
+        for (size_t i = 0; i < rec.pieces.size(); ++i) PlaceForRays(slot, i);
+      }
+      continue;
+    }
+    rec.inGrid = true;
+    _gridSlots.push_back(slot);
+    for (size_t i = 0; i < rec.pieces.size(); ++i) {
+      UnplaceForRays(slot, i);
+      _gridScratch.push_back(LeafOf(slot, i));
+    }
+  }
+  _grid.Build(_gridScratch);
+  _gridScratch.clear();
 }
 
 bool PhysicsWorld::SyncRecord(int slot, bool force) {
@@ -232,6 +352,7 @@ void PhysicsWorld::ReclassifyReparented() {
       _free->RemoveCollider(slot);
       Declassify(slot);
       Classify(slot);
+      if (rec.body && rec.inGrid) LeaveGrid(slot, true);
     }
   }
 }
@@ -248,6 +369,7 @@ void PhysicsWorld::FlushPending() {
     Hook(slot);
     Classify(slot);
     Rebuild(slot);
+    if (!rec.body) _gridCandidates.push_back(slot);
   }
 }
 
@@ -277,6 +399,7 @@ void PhysicsWorld::RefreshNow() {
     }
   }
   ReclassifyReparented();
+  MaintainGrid();
 }
 
 // ---- the frame ----------------------------------------------------------------------------------

@@ -1,6 +1,8 @@
 #pragma once
 // Internal to engine/physics2d: the world every collider and body registers with. It keeps one
-// Box2D broadphase tree of world-space pieces for queries and trigger pairs, and hands the free
+// Box2D broadphase tree of world-space pieces for overlap queries and trigger pairs, the same
+// pieces once more for ray casts (those standing still in one grid, the others in a grid of their
+// own, or a second tree when large), and hands the free
 // (dynamic) bodies to a small Box2D simulation (free_bodies.h). Public code goes through
 // Physics2D, Collider2D and Rigidbody2D. Pieces follow the transforms through their change log:
 // each transform carries the first of its records (Transform::_physicsHook), chained from there.
@@ -15,6 +17,8 @@
 #include "engine/core/runtime.h"
 #include "engine/physics2d/collider_geometry.h"
 #include "engine/physics2d/raycast_hit2d.h"
+#include "engine/physics2d/mover_grid.h"
+#include "engine/physics2d/tile_grid.h"
 
 namespace bb {
 class Behaviour;
@@ -49,18 +53,9 @@ struct ColliderRecord {
   uint64_t seenHierarchy = 0;   // and its hierarchy stamp when the body was looked up
   int pairCount = 0;
   uint32_t version = 0;         // bumped whenever the pieces change
+  bool inGrid = false;          // its pieces are in the ray grid, not in the ray tree
+  uint32_t gridMark = 0;        // the grid build that last looked at it
   Listeners ownListeners, bodyListeners;
-};
-
-// What a query needs first about a tree entry, kept small and in one array by proxy id: most
-// entries a ray or box visits are rejected on this alone, without touching the collider.
-struct Leaf {
-  b2AABB box;  // exact bounds of the piece; for an axis-aligned box, the shape itself
-  uint64_t serial = 0;
-  const GameObject* object = nullptr;  // for the layer, read at query time
-  int slot = -1;
-  uint32_t piece = 0;
-  bool isBox = false;
 };
 
 struct TriggerPair {
@@ -110,6 +105,11 @@ class PhysicsWorld : public EngineSystem {
   const std::vector<int>& bodyColliders() const { return _bodyColliders; }
   template <class F>
   void QueryPieces(const b2AABB& box, F&& fn) const;
+  // The same pieces (and maybe others near them, some more than once) found through the ray
+  // structures, which keep standing and moving ones apart; for callers to whom order and repeats
+  // make no difference. Each piece whose bounds touch the box is among them.
+  template <class F>
+  void QueryPiecesAnyOrder(const b2AABB& box, F&& fn) const;
   // Rebuilds a record whose transform changed since it was built (or always, when forced).
   bool SyncRecord(int slot, bool force = false);
 
@@ -130,7 +130,7 @@ class PhysicsWorld : public EngineSystem {
   void Hook(int slot);
   void Unhook(int slot);
   void Rebuild(int slot);
-  void DropPieces(ColliderRecord& rec);
+  void DropPieces(int slot);
   void Reclassify(Transform* root);
   void ReclassifyReparented();
 
@@ -141,9 +141,27 @@ class PhysicsWorld : public EngineSystem {
   void DeliverExits(Collider2D* removed, std::vector<TriggerPair>& ended);
 
   void SetLeaf(int proxy, int slot, size_t piece);
+  Leaf LeafOf(int slot, size_t piece) const;
+  void PlaceForRays(int slot, size_t piece);
+  void UnplaceForRays(int slot, size_t piece);
+  void LeaveGrid(int slot, bool keep);
+  void MaintainGrid();
+  void RebuildGrid();
+  RaycastHit2D RaycastInTree(Vector2 origin, Vector2 unit, float distance, float length, uint32_t mask);
 
   b2DynamicTree _tree;
   std::vector<Leaf> _leaves;  // by proxy id
+  // For ray casts only: answers do not depend on the order pieces are visited in, so they may be
+  // kept apart by how they move. The main tree above keeps the order the rest relies on.
+  TileGrid _grid;
+  MoverGrid _movers;                 // the other pieces, but for a few large ones
+  b2DynamicTree _rayTree;            // those large ones
+  size_t _rayTreeSize = 0;
+  std::vector<Leaf> _rayLeaves;      // by ray-tree proxy id
+  std::vector<int> _gridSlots;       // in the grid (some may have left since)
+  std::vector<int> _gridCandidates;  // placed without a body since the last build
+  std::vector<Leaf> _gridScratch;
+  uint32_t _gridEpoch = 0;
   b2AABB _extent{};
   bool _hasExtent = false;
   std::vector<ColliderRecord> _records;
@@ -155,6 +173,7 @@ class PhysicsWorld : public EngineSystem {
   TransformChangeReader _changes;
   uint64_t _rebuilds = 0;
   std::vector<Piece> _scratchPieces;
+  std::vector<uint8_t> _scratchHow;
   std::vector<Rigidbody2D*> _bodies;
   std::unordered_map<uint64_t, TriggerPair> _pairs;
   uint64_t _nextGeneration = 1;
@@ -174,6 +193,27 @@ void PhysicsWorld::QueryPieces(const b2AABB& box, F&& fn) const {
     }
   } cb{this, &fn};
   _tree.Query(&cb, box);
+}
+
+template <class F>
+void PhysicsWorld::QueryPiecesAnyOrder(const b2AABB& box, F&& fn) const {
+  // A little wider than asked, for rounding: whatever touches the box is found.
+  b2AABB wide = box;
+  wide.lowerBound -= b2Vec2(0.05f, 0.05f);
+  wide.upperBound += b2Vec2(0.05f, 0.05f);
+  _grid.Box(wide, [&](const Leaf& leaf) { fn(leaf.slot, static_cast<size_t>(leaf.piece)); });
+  _movers.Box(wide, [&](const Leaf& leaf) { fn(leaf.slot, static_cast<size_t>(leaf.piece)); });
+  if (_rayTreeSize == 0) return;
+  struct Cb {
+    const PhysicsWorld* w;
+    F* fn;
+    bool QueryCallback(int32 proxy) {
+      const Leaf& leaf = w->_rayLeaves[static_cast<size_t>(proxy)];
+      (*fn)(leaf.slot, static_cast<size_t>(leaf.piece));
+      return true;
+    }
+  } cb{this, &fn};
+  _rayTree.Query(&cb, box);
 }
 
 }  // namespace bb::physics

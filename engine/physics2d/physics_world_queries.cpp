@@ -1,6 +1,8 @@
-// Ray and overlap queries against the broadphase tree.
+// Ray and overlap queries: rays through the ray structures (standing pieces in the tile grid,
+// moving ones in the mover grid, large ones in the ray tree), overlaps through the main tree.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/game_object.h"
 #include "engine/physics2d/collider2d.h"
@@ -63,6 +65,7 @@ float ReachWithin(const b2AABB& extent, b2Vec2 origin) {
 
 RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance, uint32_t mask) {
   Refresh();
+  MaintainGrid();
   RaycastHit2D hit;
   if (!_hasExtent || mask == 0) return hit;
   float dirLength = direction.magnitude();
@@ -81,9 +84,13 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
     uint64_t serial = 0;
     int slot = -1;
     b2Vec2 normal{0, 0};
+    Collider2D* collider = nullptr;
+    bool onePiece = true;
   } best;
-  auto consider = [&](int proxy) {
-    const Leaf& leaf = _leaves[static_cast<size_t>(proxy)];
+  // The colliders on the mask met at distance 0: with one, it is the answer whatever the order.
+  int zeroSlot = -1;
+  bool severalAtZero = false;
+  auto consider = [&](const Leaf& leaf) {
     float f;
     b2Vec2 n;
     if (leaf.isBox ? BoxContains(leaf.box, p1)
@@ -100,37 +107,84 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
       f = out.fraction;
       n = out.normal;
     }
+    if (f == 0 && leaf.slot != zeroSlot && OnMask(leaf.object, mask)) {
+      severalAtZero = zeroSlot >= 0;
+      zeroSlot = leaf.slot;
+    }
     if (f > best.fraction || (f == best.fraction && leaf.serial >= best.serial)) return;
     if (!OnMask(leaf.object, mask)) return;  // the layer last: most candidates miss anyway
-    best = {f, leaf.serial, leaf.slot, n};
+    best = {f, leaf.serial, leaf.slot, n, leaf.collider, leaf.onePiece};
   };
 
+  struct RayCb {
+    decltype(consider)* fn;
+    Best* best;
+    const std::vector<Leaf>* leaves;
+    bool findAllAtZero;
+    float RayCastCallback(const b2RayCastInput&, int32 proxy) {
+      (*fn)((*leaves)[static_cast<size_t>(proxy)]);
+      // Clips the rest of the walk to the nearest hit so far; 0 (start inside) ends it, unless
+      // all the pieces it starts inside are wanted.
+      if (best->slot < 0) return -1.f;
+      return best->fraction > 0 || !findAllAtZero ? best->fraction : std::numeric_limits<float>::min();
+    }
+  };
+  struct QueryCb {
+    decltype(consider)* fn;
+    const std::vector<Leaf>* leaves;
+    bool QueryCallback(int32 proxy) {
+      (*fn)((*leaves)[static_cast<size_t>(proxy)]);
+      return true;
+    }
+  };
+  b2AABB start;
+  start.lowerBound = p1;
+  start.upperBound = p1;
   if (length > 0) {
-    struct Cb {
-      decltype(consider)* fn;
-      Best* best;
-      float RayCastCallback(const b2RayCastInput&, int32 proxy) {
-        (*fn)(proxy);
-        // Clips the rest of the walk to the nearest hit so far; 0 (start inside) ends it.
-        return best->slot >= 0 ? best->fraction : -1.f;
+    // The nearest hit (the earliest created among equals) is the same whatever order the pieces
+    // are looked at in: the standing ones in their grid, the moving ones in theirs, then the few
+    // large ones in the ray tree, clipped to the nearest hit so far.
+    _grid.Segment(p1, delta, best.fraction, consider);
+    _movers.Segment(p1, delta, best.fraction, consider);
+    if (_rayTreeSize > 0 && (best.slot < 0 || best.fraction > 0)) {
+      b2RayCastInput clipped = input;
+      if (best.slot >= 0) clipped.maxFraction = best.fraction;
+      RayCb cb{&consider, &best, &_rayLeaves, true};
+      _rayTree.RayCast(&cb, clipped);
+    } else if (_rayTreeSize > 0) {
+      QueryCb cb{&consider, &_rayLeaves};  // the others it may start inside
+      _rayTree.Query(&cb, start);
+    }
+    if (best.slot >= 0 && (best.fraction == 0 ? severalAtZero : !best.onePiece)) {
+      // Where the order of the walk decides, the walk of the main tree decides as it always has:
+      // it ends at the first piece on the mask the ray starts inside (or meets at once), and of
+      // the pieces of one collider (a concave outline) hit at the same point it keeps the first
+      // it meets, with its normal.
+      best = Best{};
+      if (severalAtZero && std::fabs(p1.x) < 1e5f && std::fabs(p1.y) < 1e5f) {
+        // That walk visits the leaves in a fixed order and never passes over one holding the
+        // start point: the same order, restricted to the leaves at the start, gives its answer.
+        struct FirstAtZero {
+          decltype(consider)* fn;
+          Best* best;
+          const std::vector<Leaf>* leaves;
+          bool QueryCallback(int32 proxy) {
+            (*fn)((*leaves)[static_cast<size_t>(proxy)]);
+            return !(best->slot >= 0 && best->fraction == 0);
+          }
+        } cb{&consider, &best, &_leaves};
+        _tree.Query(&cb, start);
+      } else {
+        RayCb cb{&consider, &best, &_leaves, false};
+        _tree.RayCast(&cb, input);
       }
-    } cb{&consider, &best};
-    _tree.RayCast(&cb, input);
+    }
   } else {
-    b2AABB box;
-    box.lowerBound = p1;
-    box.upperBound = p1;
-    struct Cb {
-      decltype(consider)* fn;
-      bool QueryCallback(int32 proxy) {
-        (*fn)(proxy);
-        return true;
-      }
-    } cb{&consider};
-    _tree.Query(&cb, box);
+    QueryCb cb{&consider, &_leaves};
+    _tree.Query(&cb, start);
   }
   if (best.slot < 0) return hit;
-  hit.collider = _records[static_cast<size_t>(best.slot)].collider;
+  hit.collider = best.collider;
   hit.distance = best.fraction * length;
   hit.point = best.fraction == 0 ? origin : origin + unit * hit.distance;
   hit.normal = {best.normal.x, best.normal.y};

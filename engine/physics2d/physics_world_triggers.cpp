@@ -113,7 +113,8 @@ void PhysicsWorld::TriggerPass() {
       b2AABB box = piece.aabb;
       box.lowerBound -= b2Vec2(kTouch, kTouch);
       box.upperBound += b2Vec2(kTouch, kTouch);
-      QueryPieces(box, [&](int otherSlot, size_t) {
+      // Pairs are keyed and events sorted: the order pieces are found in makes no difference.
+      QueryPiecesAnyOrder(box, [&](int otherSlot, size_t) {
         if (otherSlot == slot) return;
         const ColliderRecord& other = _records[static_cast<size_t>(otherSlot)];
         if (other.body == rec.body) return;  // parts of one body never pair

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Finds new level replays for the levels whose stored one no longer clears (tools/autoplay
 # --stale), several levels at once, then stores the state hashes of the replays that changed.
-# The boss levels (10, 20, ... 100) are left out unless BOSSES=1: a search that only presses on to
-# the right does not yet beat a boss.
+# In a boss level the search ranks branches by the boss's hit points first, so it fights the boss
+# in its arena; a boss level whose search fails says so like any other.
 #   scripts/replays.sh [BUILD_DIR] [JOBS] [FIRST-LAST]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,7 +13,7 @@ first=${range%-*}
 last=${range#*-}
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-seq "$first" "$last" | { if [ "${BOSSES:-0}" = 1 ]; then cat; else awk '$1 % 10 != 0'; fi; } | xargs -P "$jobs" -I{} "$build/tools/autoplay" --stale --level {} --data "$here/content" >> "$log" || true
+seq "$first" "$last" | xargs -P "$jobs" -I{} "$build/tools/autoplay" --stale --level {} --data "$here/content" >> "$log" || true
 sort -n -k2 "$log" | grep -v '^autoplay: ' || true
 "$here/scripts/rehash-replays.sh" "$build"
 if grep -q 'NOT cleared' "$log"; then

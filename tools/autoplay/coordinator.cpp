@@ -119,7 +119,11 @@ SearchResult Search(const SearchOptions& o) {
     }
     // Farthest first; at the same distance (against a wall, say) the highest, so a branch riding a
     // lift or thrown up by a trampoline is not crowded out by the ones pressing on the wall below.
+    // In a boss level, a branch that has hurt the boss more is ahead of every other: the arena's
+    // walls stop the distance from telling branches apart.
     std::sort(generation.begin(), generation.end(), [](const Branch& a, const Branch& b) {
+      if (a.report.bossHealth != b.report.bossHealth && a.report.bossHealth >= 0 && b.report.bossHealth >= 0)
+        return a.report.bossHealth < b.report.bossHealth;
       const long ax = std::lround(a.report.x * 4), bx = std::lround(b.report.x * 4);
       if (ax != bx) return ax > bx;
       if (a.report.y != b.report.y) return a.report.y > b.report.y;

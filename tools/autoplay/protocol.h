@@ -15,6 +15,7 @@ struct Report {
   float x = 0, y = 0;
   std::uint64_t key = 0;     // the position and motion, coarsely, to drop near-duplicates
   std::int32_t moves = 0;    // moves made since the start
+  std::int32_t bossHealth = -1;  // hit points of the level's boss; -1 without one
 };
 
 constexpr int kMaxBranches = 16;

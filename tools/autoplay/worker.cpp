@@ -91,7 +91,10 @@ class Worker : public bb::EngineSystem {
     Report r;
     r.frame = frame;
     r.status = static_cast<std::int32_t>(CurrentStatus(r.x, r.y));
-    r.key = Key(r.x, r.y);
+    const nlohmann::json boss = bb::RunReport::Value("boss");
+    if (boss.is_object() && boss.value("health", nlohmann::json()).is_number_integer())
+      r.bossHealth = boss["health"].get<std::int32_t>();
+    r.key = Key(r.x, r.y) ^ (static_cast<std::uint64_t>(r.bossHealth + 1) * 0x9e3779b97f4a7c15ull);
     r.moves = _moves;
     if (r.status == static_cast<std::int32_t>(Status::CLEARED)) WriteScript(frame);
     if (!SendAll(_fd, &r, sizeof r)) _exit(0);

@@ -1,5 +1,6 @@
 #include "engine/platform/json_text.h"
 
+#include "engine/platform/atomic_file.h"
 #include "engine/platform/text_escape.h"
 
 namespace bb {
@@ -67,6 +68,25 @@ bool ParseJsonText(std::string_view text, nlohmann::json& out, std::string& erro
 
 bool ParseJsonText(std::string_view text, nlohmann::ordered_json& out, std::string& error) {
   return Parse(text, out, error);
+}
+
+JsonFileResult ReadJsonObjectFile(const std::string& path, const std::string& what, nlohmann::json& out,
+                                  std::string& problem, std::string* text) {
+  std::string bytes;
+  switch (ReadWholeFile(path, bytes, problem)) {
+    case ReadResult::Missing: return JsonFileResult::Missing;
+    case ReadResult::Unusable: return JsonFileResult::Unusable;
+    case ReadResult::Failed: problem = "cannot read it: " + problem; return JsonFileResult::Damaged;
+    case ReadResult::Ok: break;
+  }
+  if (!ParseJsonText(bytes, out, problem)) return JsonFileResult::Damaged;
+  if (!out.is_object()) {
+    problem = "expected " + what + ", found " + out.type_name();
+    out = nullptr;
+    return JsonFileResult::Damaged;
+  }
+  if (text) *text = std::move(bytes);
+  return JsonFileResult::Ok;
 }
 
 }  // namespace bb

@@ -19,4 +19,12 @@ constexpr int kJsonMaxDepth = 128;
 bool ParseJsonText(std::string_view text, nlohmann::json& out, std::string& error);
 bool ParseJsonText(std::string_view text, nlohmann::ordered_json& out, std::string& error);
 
+// A data file of the player's that holds one JSON object (preferences, settings). Missing: no file
+// yet. Unusable: the path is not a regular file, which is never moved or replaced. Damaged: it
+// cannot be read or is not `what` (a description: "a JSON object of ..."); `problem` says how.
+// `text`, when given, receives the file's bytes as read.
+enum class JsonFileResult { Ok, Missing, Unusable, Damaged };
+JsonFileResult ReadJsonObjectFile(const std::string& path, const std::string& what, nlohmann::json& out,
+                                  std::string& problem, std::string* text = nullptr);
+
 }  // namespace bb

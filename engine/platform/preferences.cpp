@@ -101,28 +101,19 @@ void LoadValues(Store& store, const nlohmann::json& object) {
 }
 
 bool Load(Store& store) {
-  std::string bytes, error;
-  switch (ReadWholeFile(store.path, bytes, error)) {
-    case ReadResult::Missing: return true;
-    case ReadResult::Unusable:
+  std::string error, bytes;
+  nlohmann::json document;
+  switch (ReadJsonObjectFile(store.path, "a JSON object of keys to integers", document, error, &bytes)) {
+    case JsonFileResult::Missing: return true;
+    case JsonFileResult::Unusable:
       store.writable = false;
       Log::Error("PlayerPrefs: cannot use " + store.path + " for the preferences (" + error +
                  "); running without saving them");
       return false;
-    case ReadResult::Failed:
-      SetAside(store, "cannot read it: " + error);
+    case JsonFileResult::Damaged:
+      SetAside(store, error);
       return false;
-    case ReadResult::Ok: break;
-  }
-  nlohmann::json document;
-  if (!ParseJsonText(bytes, document, error)) {
-    SetAside(store, error);
-    return false;
-  }
-  if (!document.is_object()) {
-    SetAside(store, std::string("expected a JSON object of keys to integers, found ") +
-                        document.type_name());
-    return false;
+    case JsonFileResult::Ok: break;
   }
   LoadValues(store, document);
   if (!store.kept.empty()) store.original = std::move(bytes);

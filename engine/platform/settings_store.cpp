@@ -90,24 +90,17 @@ void SetAside(Store& store, const std::string& rawProblem) {
 }
 
 bool Load(Store& store) {
-  std::string bytes, error;
-  switch (ReadWholeFile(store.path, bytes, error)) {
-    case ReadResult::Missing: return true;
-    case ReadResult::Unusable:
-    case ReadResult::Failed:
+  std::string error;
+  nlohmann::json document;
+  switch (ReadJsonObjectFile(store.path, "a JSON object", document, error)) {
+    case JsonFileResult::Missing: return true;
+    case JsonFileResult::Unusable:
       SetAside(store, "cannot read it: " + error);
       return false;
-    case ReadResult::Ok: break;
-  }
-  nlohmann::json document;
-  // The shared reader: no exception for a number too large, a bound on nesting.
-  if (!ParseJsonText(bytes, document, error)) {
-    SetAside(store, error);
-    return false;
-  }
-  if (!document.is_object()) {
-    SetAside(store, std::string("expected a JSON object, found ") + document.type_name());
-    return false;
+    case JsonFileResult::Damaged:
+      SetAside(store, error);
+      return false;
+    case JsonFileResult::Ok: break;
   }
   store.settings = SettingsStore::FromJson(document, store.path);
   return true;

@@ -95,7 +95,10 @@ bool Load(Store& store) {
   switch (ReadJsonObjectFile(store.path, "a JSON object", document, error)) {
     case JsonFileResult::Missing: return true;
     case JsonFileResult::Unusable:
-      SetAside(store, "cannot read it: " + error);
+      // Not a file the game wrote (a folder, a FIFO, a device): never moved away or replaced.
+      store.writable = false;
+      Log::Error("Settings: cannot use " + store.path + " for the settings (" + error +
+                 "); running with the defaults without saving them");
       return false;
     case JsonFileResult::Damaged:
       SetAside(store, error);

@@ -71,6 +71,20 @@ TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideAndTheDefaultsAreUsed) {
   EXPECT_FALSE(std::filesystem::exists(_path));
 }
 
+TEST_F(SettingsStoreTest, APathThatIsNoRegularFileIsLeftAloneAndNothingIsSaved) {
+  std::filesystem::create_directory(_path);
+  Log::BeginCapture();
+  EXPECT_FALSE(SettingsStore::Open(_path));
+  EXPECT_TRUE(Log::Captured("cannot use"));
+  Settings s = SettingsStore::Get();
+  s.musicVolume = 10;
+  SettingsStore::Set(s);
+  SettingsStore::Flush();
+  EXPECT_TRUE(std::filesystem::is_directory(_path)) << "the folder is still there, not renamed or replaced";
+  EXPECT_TRUE(FilesAside().empty());
+  EXPECT_EQ(SettingsStore::Get().musicVolume, 10) << "the running game keeps its settings";
+}
+
 TEST_F(SettingsStoreTest, AFieldThatCannotBeUsedKeepsItsDefaultAndTheRestIsRead) {
   struct Case {
     const char* name;

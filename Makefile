@@ -4,7 +4,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 ARGS ?=
 
-.PHONY: all deps build run test test-asan bench bench-play fuzz install rehash replays levels clean
+.PHONY: all deps build run test test-asan bench bench-play fuzz install rehash replays levels check-tiled clean
 
 all: build
 
@@ -49,6 +49,10 @@ levels: build
 	$(BUILD)/tools/levelgen content
 	$(BUILD)/tools/levelcheck --all content
 	$(BUILD)/tools/levelshots content
+
+# Every level as the map editor draws it (needs Debian's tiled package; not a build dependency).
+check-tiled:
+	scripts/check-tiled.sh content $(BUILD)/tiled-pictures
 
 # After a change meant to alter play: store the replays' new state hashes (says which changed).
 rehash: build

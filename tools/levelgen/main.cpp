@@ -129,7 +129,7 @@ std::string Table(const std::vector<LevelSummary>& levels, const std::string& co
            std::to_string(s.secrets) + " | " + (s.bonus ? "yes" : "-") + " | " + (s.checkpoint ? "yes" : "-") +
            " | " + boss + " | " + Replays(content, s.file) + " |\n";
   }
-  out += "\n## The worlds, level by level\n\nEach picture shows the world's levels from top to bottom, in file order.\n\n";
+  out += "\n## The worlds, level by level\n\nEach picture shows the world's levels from top to bottom, in file order; the label on each names the file and the levels that play it (\"12 / 62\").\n\n";
   for (int w = 1; w <= 4; ++w)
     out += "### World " + std::to_string(w) + " (" + kWorldNames[w] + ")\n\n![World " + std::to_string(w) +
            "](LevelPictures/World" + std::to_string(w) + ".png)\n\n";

@@ -1,5 +1,6 @@
 // levelshots: draws every level whole with the game's own renderer, offscreen, and writes one
-// picture per world with its levels one under another in file order (content/LevelPictures/).
+// picture per world with its levels one under another in file order, each labelled with its file
+// and the levels that play it (content/LevelPictures/).
 //   levelshots [CONTENT_DIR] [--out DIR] [--only-world W]
 // Each level is loaded as the game loads it; once it stands, the camera is stepped across the map
 // a view at a time and the views are put side by side, without the interface.
@@ -19,6 +20,7 @@
 #include "engine/platform/application.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
+#include "engine/ui/bitmap_font.h"
 #include "engine/ui/canvas.h"
 #include "game/boot/game_app.h"
 #include "game/level/level_loader.h"
@@ -100,6 +102,35 @@ SDL_Surface* Half(SDL_Surface* s) {
   return h;
 }
 
+// Writes `text` on a dark plate at (x, y) in the built-in font, each font pixel `scale` pixels,
+// so a strip says which file it is without a legend beside the picture.
+void Label(SDL_Surface* sheet, int x, int y, const std::string& text, int scale) {
+  const bb::BitmapFont* font = bb::BitmapFont::BuiltIn();
+  SDL_Surface* glyphs = static_cast<SDL_Surface*>(bb::BitmapFont::MakeBuiltInSurface());
+  if (!glyphs) return;
+  int width = 0;
+  for (char c : text) width += font->Advance(c);
+  const int pad = scale * 2;
+  SDL_Rect plate{x, y, width * scale + 2 * pad, font->lineHeight * scale + 2 * pad};
+  SDL_FillRect(sheet, &plate, SDL_MapRGB(sheet->format, 24, 24, 32));
+  int pen = x + pad;
+  for (char c : text) {
+    const bb::Rect g = font->GlyphRect(c);
+    SDL_Rect from{static_cast<int>(g.x), static_cast<int>(g.y), static_cast<int>(g.width),
+                  static_cast<int>(g.height)};
+    SDL_Rect to{pen, y + pad, from.w * scale, from.h * scale};
+    SDL_BlitScaled(glyphs, &from, sheet, &to);
+    pen += font->Advance(c) * scale;
+  }
+  SDL_FreeSurface(glyphs);
+}
+
+// "12 / 62" for a file that levels 12 and 62 play; the first five files are one level each.
+std::string LevelsOfFile(int file) {
+  return file >= 6 && file <= 50 ? std::to_string(file) + " / " + std::to_string(file + 50)
+                                 : std::to_string(file);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,6 +166,7 @@ int main(int argc, char** argv) {
   for (int world = 1; world <= 4; ++world) {
     if (onlyWorld && world != onlyWorld) continue;
     std::vector<SDL_Surface*> strips;
+    std::vector<int> files;
     for (int file = 1; file <= 55; ++file) {
       if (bb::CatalogueWorld(file) != world) continue;
       if (onlyLevel && file != onlyLevel) continue;
@@ -151,6 +183,7 @@ int main(int argc, char** argv) {
         continue;
       }
       strips.push_back(TheShot().strip);
+      files.push_back(file);
     }
     if (strips.empty()) continue;
     if (onlyLevel) {
@@ -165,9 +198,11 @@ int main(int argc, char** argv) {
     SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, w, h - kSpace, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(sheet, nullptr, SDL_MapRGB(sheet->format, 24, 24, 32));
     int y = 0;
-    for (SDL_Surface* s : strips) {
+    for (size_t i = 0; i < strips.size(); ++i) {
+      SDL_Surface* s = strips[i];
       SDL_Rect to{0, y, s->w, s->h};
       SDL_BlitSurface(s, nullptr, sheet, &to);
+      Label(sheet, 8, y + 8, LevelsOfFile(files[i]), 6);
       y += s->h + kSpace;
       SDL_FreeSurface(s);
     }

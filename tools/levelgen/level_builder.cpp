@@ -43,6 +43,42 @@ void LevelBuilder::StepTo(int h) {
   }
 }
 
+// A slope's column counts as ground one row higher, so the surface beside it joins without a
+// corner; the cell under the slope is fill, as under a slope in the catalogue's pictures.
+void LevelBuilder::SlopeUp(bool gentle) {
+  const int n = gentle ? 2 : 1;
+  for (int i = 0; i < n; ++i) {
+    _grid.SetGround(_x, _gh + 1);
+    _grid.Set(_x, _gh + 1, gentle ? (i == 0 ? gid::kSlope22UpLow : gid::kSlope22UpHigh) : gid::kSlope45Up);
+    _grid.Set(_x, _gh, gid::kGroundFill);
+    ++_x;
+  }
+  ++_gh;
+}
+
+void LevelBuilder::SlopeDown(bool gentle) {
+  const int n = gentle ? 2 : 1;
+  for (int i = 0; i < n; ++i) {
+    _grid.SetGround(_x, _gh);
+    _grid.Set(_x, _gh, gentle ? (i == 0 ? gid::kSlope22DownHigh : gid::kSlope22DownLow) : gid::kSlope45Down);
+    _grid.Set(_x, _gh - 1, gid::kGroundFill);
+    ++_x;
+  }
+  --_gh;
+}
+
+void LevelBuilder::Island(int x, int y, int width) {
+  if (width == 1) {
+    _grid.Set(x, y, gid::kGroundSingle);
+    return;
+  }
+  for (int i = 0; i < width; ++i) {
+    const bool first = i == 0, last = i == width - 1;
+    _grid.Set(x + i, y, first ? gid::kGroundTopLeft : last ? gid::kGroundTopRight : gid::kGroundTop);
+    _grid.Set(x + i, y - 1, first ? gid::kGroundBottomLeft : last ? gid::kGroundBottomRight : gid::kGroundBottom);
+  }
+}
+
 void LevelBuilder::Coins(int x0, int x1, int y) {
   for (int x = x0; x <= x1; ++x)
     if (_grid.Get(x, y) == 0) _grid.Set(x, y, gid::kCoin);
@@ -264,6 +300,43 @@ void LevelBuilder::Section(const std::string& m, bool intro) {
       }
       Flat(3);
     }
+  } else if (m == "hills") {
+    // A rise and a fall on slopes, steep or gentle, with a plateau between; no enemy is placed on
+    // a slope, so the first meeting with one is on the level.
+    const int rise = std::min(1 + Rand(2) + (hard && Chance(0.5f) ? 1 : 0), 5 - _gh);
+    for (int i = 0; i < rise; ++i) SlopeUp(Chance(0.5f));
+    const int plateau = _x;
+    Flat(4 + Rand(4));
+    Coins(plateau + 1, _x - 2, _gh + 2);
+    if (rise > 0 && _gh + 4 <= kTopY && Chance(0.5f)) {
+      // A used-looking block that only bounces, beside one that still pays.
+      _grid.Set(plateau + 1, _gh + 4, gid::kBonusEmpty);
+      _grid.Set(plateau + 2, _gh + 4, Chance(0.2f) ? gid::kBonusStar : gid::kBonusCoin);
+      _grid.Set(plateau + 3, _gh + 4, gid::kBonusEmpty);
+    }
+    for (int i = 0; i < rise; ++i) SlopeDown(Chance(0.5f));
+    Flat(2);
+  } else if (m == "islands") {
+    // Ledges floating over a pit, each a short jump from the last; met first over a pit floor to
+    // climb out of, later over a fall.
+    if (intro && _gh < 2) StepTo(2);
+    const int x0 = _x;
+    const int base = _gh;
+    Gap(2);
+    const int count = hard ? 3 : 2;
+    for (int i = 0; i < count; ++i) {
+      const int w = hard ? 2 + Rand(3) : 4;
+      // Over the pit floor, two rows of headroom under the ledges for a tall player.
+      const int top = std::min(intro ? base + 2 : base + 1 + Rand(2), kTopY - 3);
+      Island(_x, top, w);
+      Coins(_x, _x + w - 1, top + 1);
+      if (i == 1 && w > 1 && top + 4 <= kTopY) _grid.Set(_x + w / 2, top + 4, Chance(0.3f) ? gid::kBonusStar : gid::kBonusCoin);
+      _x += w;
+      Gap(2 + (hard ? Rand(2) : 0));
+    }
+    if (intro)
+      for (int x = x0; x < _x; ++x) _grid.SetGround(x, base - 2);
+    Flat(4);
   } else if (m == "spikeball") {
     const int x0 = _x;
     Flat(hard ? 14 : 9);
@@ -323,8 +396,11 @@ void LevelBuilder::Decorate() {
     const int h = _grid.Ground(x);
     if (h == kNoGround || h >= kTopY - 3) continue;
     bool flat = true;
-    for (int i = 0; i < 3; ++i) flat = flat && _grid.Ground(x + i) == h && _grid.Get(x + i, h + 1) == 0 &&
-                                       _grid.Get(x + i, h, 1) != gid::kWaterSurface;
+    for (int i = 0; i < 3; ++i) {
+      const int surface = _grid.Get(x + i, h, 1);
+      flat = flat && _grid.Ground(x + i) == h && _grid.Get(x + i, h + 1) == 0 && surface != gid::kWaterSurface &&
+             (surface < gid::kSlope45Up || surface > gid::kSlope22DownLow);
+    }
     if (!flat || _grid.Get(x, h + 1, 2) != 0) continue;
     const int r = Rand(100);
     if (r < 6) _grid.Set(x, h + 1, gid::kDecoSmall, 2);

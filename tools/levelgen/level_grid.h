@@ -9,7 +9,10 @@ namespace levelgen {
 // Catalogue gids (entry + 1), the same in every world.
 namespace gid {
 constexpr int kGroundTopLeft = 1, kGroundTop = 2, kGroundTopRight = 3, kGroundLeft = 4, kGroundFill = 5,
-              kGroundRight = 6, kInnerTopLeft = 10, kInnerTopRight = 11;
+              kGroundRight = 6, kGroundBottomLeft = 7, kGroundBottom = 8, kGroundBottomRight = 9,
+              kInnerTopLeft = 10, kInnerTopRight = 11, kGroundSingle = 12;
+constexpr int kSlope45Up = 13, kSlope45Down = 14, kSlope22UpLow = 15, kSlope22UpHigh = 16, kSlope22DownHigh = 17,
+              kSlope22DownLow = 18;
 constexpr int kBrick = 19, kBrickCoins = 20, kBrickStar = 21, kBonusCoin = 22, kBonusMushroom = 23,
               kBonusFlower = 24, kBonusStar = 25, kBonusEmpty = 26, kHard = 27, kCrumble = 28;
 constexpr int kPipeTopLeft = 29, kPipeTopRight = 30, kPipeLeft = 31, kPipeRight = 32;

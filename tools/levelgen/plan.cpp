@@ -10,7 +10,7 @@ const std::vector<std::string>& KnownMechanics() {
   static const std::vector<std::string> names = {
       "gap",      "stairs",     "pipes",   "blocks",  "oneway",  "moving",   "vmoving", "onewaymoving",
       "falling",  "water",      "ice",     "conveyor", "trampoline", "crumble", "spikes", "lava",
-      "spikeball", "walker",    "snail",   "flyer",   "hopper",  "thrower"};
+      "spikeball", "walker",    "snail",   "flyer",   "hopper",  "thrower", "hills",   "islands"};
   return names;
 }
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -43,8 +42,12 @@ int ReferenceWorld(int k) { return k == kSpikeBall ? 3 : 1; }
 // References into a world's own folders ("Sprites/World2/blocks#0", "Animations/World2/Trampoline")
 // name the same thing in every world.
 json WithoutWorld(const json& value) {
-  static const std::regex world("World[1-4]");
-  if (value.is_string()) return std::regex_replace(value.get<std::string>(), world, "World*");
+  if (value.is_string()) {
+    std::string text = value.get<std::string>();
+    for (size_t at = text.find("World"); at != std::string::npos; at = text.find("World", at + 1))
+      if (at + 5 < text.size() && text[at + 5] >= '1' && text[at + 5] <= '4') text[at + 5] = '*';
+    return text;
+  }
   if (value.is_structured()) {
     json out = value;
     for (auto& item : out) item = WithoutWorld(item);

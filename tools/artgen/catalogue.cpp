@@ -81,22 +81,22 @@ Image WithMark(const Output& out, Image img, Mark mark) {
 
 // The editor's pictures of the goal and the castle show them as a level starts: the parts the
 // templates (World<N>/Map<N>_52 and _53) add as children stand where those children stand.
-Image GoalPicture(const Output& out) {
-  const Image& pole = out.Lookup("Sprites/Markers/goal_pole");
+Image GoalPicture(const Output& out, int world) {
+  const Image& pole = out.Lookup(W(world) + "goal_pole");
   Image img(32, pole.Height());
   img.Blit(pole, 0, 0);
   // The cloth's centre is 7 tiles above the pole's pivot (8 px up from the picture's bottom).
   const int clothTop = pole.Height() - 8 - 7 * 16 - 8;
-  img.Blit(out.Lookup("Sprites/Markers/goal_flag#0"), 16, clothTop);
+  img.Blit(out.Lookup(W(world) + "goal_flag#0"), 16, clothTop);
   return img;
 }
 
-Image CastlePicture(const Output& out) {
-  Image img = out.Lookup("Sprites/Markers/castle");
+Image CastlePicture(const Output& out, int world) {
+  Image img = out.Lookup(W(world) + "castle");
   // The closed gate (16 x 32, pivot a quarter up) stands 2 tiles right of the castle's pivot,
   // the middle of its bottom-left tile.
   const int pivotX = 8 + 2 * 16, pivotY = img.Height() - 8;
-  img.Blit(out.Lookup("Sprites/Markers/gate#0"), pivotX - 8, pivotY - 24);
+  img.Blit(out.Lookup(W(world) + "gate#0"), pivotX - 8, pivotY - 24);
   return img;
 }
 
@@ -160,20 +160,20 @@ const std::vector<CatalogueEntry>& Catalogue() {
     add("oneway_middle", "one-way platform, middle", InWorld("oneway#1"));
     add("oneway_right", "one-way platform, right end", InWorld("oneway#2"));
     add("coin", "coin", Shared("Sprites/Items/coin#0"));
-    add("water_surface", "water, surface", Shared("Sprites/Water/water#0"));
-    add("water_body", "water, body", Shared("Sprites/Water/water#4"));
-    add("ice", "ice surface (low friction)", Shared("Sprites/Surfaces/ice"));
-    add("conveyor_left", "conveyor running left", Shared("Sprites/Surfaces/conveyor#4"));
-    add("conveyor_right", "conveyor running right", Shared("Sprites/Surfaces/conveyor#0"));
-    add("trampoline", "trampoline", Shared("Sprites/Objects/trampoline#0"));
-    add("spikes_up", "trap: spikes on the floor", Shared("Sprites/Hazards/spikes#0"));
-    add("spikes_down", "trap: spikes on the ceiling", Shared("Sprites/Hazards/spikes#1"));
-    add("lava_surface", "trap: lava, surface", Shared("Sprites/Hazards/lava#0"));
-    add("lava_body", "trap: lava, body", Shared("Sprites/Hazards/lava#4"));
+    add("water_surface", "water, surface", InWorld("water#0"));
+    add("water_body", "water, body", InWorld("water#4"));
+    add("ice", "ice surface (low friction)", InWorld("ice"));
+    add("conveyor_left", "conveyor running left", InWorld("conveyor#4"));
+    add("conveyor_right", "conveyor running right", InWorld("conveyor#0"));
+    add("trampoline", "trampoline", InWorld("trampoline#0"));
+    add("spikes_up", "trap: spikes on the floor", InWorld("spikes#0"));
+    add("spikes_down", "trap: spikes on the ceiling", InWorld("spikes#1"));
+    add("lava_surface", "trap: lava, surface", InWorld("lava#0"));
+    add("lava_body", "trap: lava, body", InWorld("lava#4"));
     add("start", "marker: player start (invisible in play)", Shared("Sprites/Editor/start"));
-    add("checkpoint", "marker: checkpoint", Shared("Sprites/Markers/checkpoint#0"));
-    add("goal_flag", "marker: goal flag and pole (stops the camera)", Shared("Sprites/Markers/goal_pole"));
-    add("castle_gate", "marker: castle with its gate (clears the level)", Shared("Sprites/Markers/castle"));
+    add("checkpoint", "marker: checkpoint", InWorld("checkpoint#0"));
+    add("goal_flag", "marker: goal flag and pole (stops the camera)", InWorld("goal_pole"));
+    add("castle_gate", "marker: castle with its gate (clears the level)", InWorld("castle"));
     add("passage_enter", "passage marker, entry: leads into the bonus area (invisible)", Shared("Sprites/Editor/passage_enter"));
     add("passage_exit", "passage marker, exit: leads out of the bonus area (invisible)", Shared("Sprites/Editor/passage_exit"));
     add("boss_spawn", "boss placeholder: creates the level's boss (invisible)", Shared("Sprites/Editor/boss_spawn"));
@@ -194,9 +194,9 @@ const std::vector<CatalogueEntry>& Catalogue() {
         [](int world) { return world >= 3 ? W(world) + "spikeball#0" : std::string("Sprites/Editor/empty"); });
     add("empty", "filler: empty entry", Shared("Sprites/Editor/empty"));
     // Two fillers that a level uses as map objects to place its bonus area (read by LevelLoad).
-    add("bonus_area_arrival", "filler; as a map object, the bonus area's arrival point (see Bonus areas)",
+    add("bonus_area_arrival", "filler; marks the bonus area's arrival point (see Bonus areas)",
         Shared("Sprites/Editor/bonus_arrival"));
-    add("bonus_area_return", "filler; as a map object, the point the bonus area returns to (see Bonus areas)",
+    add("bonus_area_return", "filler; marks the point the bonus area returns to (see Bonus areas)",
         Shared("Sprites/Editor/bonus_return"));
     return e;
   }();
@@ -224,8 +224,8 @@ void WriteCatalogue(Output& out) {
       Image pic;
       if (MarkerFiller(e.key)) pic = out.Lookup(e.sprite(world));
       else if (!Loaded(world, e.index)) pic = out.Lookup("Sprites/Editor/empty");
-      else if (e.key == "goal_flag") pic = GoalPicture(out);
-      else if (e.key == "castle_gate") pic = CastlePicture(out);
+      else if (e.key == "goal_flag") pic = GoalPicture(out, world);
+      else if (e.key == "castle_gate") pic = CastlePicture(out, world);
       else pic = WithMark(out, out.Lookup(e.sprite(world)), static_cast<Mark>(e.mark));
       // Slope sprites hang their surface band into the tile below; Tiled shows just the tile.
       if (e.key.rfind("slope", 0) == 0) pic = pic.Crop(0, 0, 16, 16);

@@ -27,11 +27,12 @@ int main(int argc, char** argv) {
   for (int w = 1; w <= 4; ++w) {
     artgen::WriteWorldTiles(out, w);
     artgen::WriteDecorations(out, w);
+    artgen::WriteWorldObjects(out, w);
   }
   artgen::WritePlayer(out);
   artgen::WriteEnemies(out);
   artgen::WriteItems(out);
-  artgen::WriteShared(out);
+  artgen::WriteEditorIcons(out);
   artgen::WriteBackdrops(out);
   artgen::WriteUi(out);
   artgen::WriteFrontend(out);

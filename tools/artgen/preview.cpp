@@ -54,7 +54,7 @@ Image MockScene(const Output& out, int world) {
       {"Sprites/Enemies/World1/walker#0", {160, 80}},          {"Sprites/Enemies/World1/snail#0", {232, 96}},
       {"Sprites/Items/coin#0", {112, 32}},              {"Sprites/Items/coin#1", {128, 32}},
       {"Sprites/Items/mushroom", {176, 32}},            {"Sprites/Enemies/World1/flyer#1", {220, 40}},
-      {"Sprites/Markers/checkpoint#1", {290, 96}},      {"Sprites/UI/icons#0", {4, 4}},
+      {w + "checkpoint#1", {290, 96}},      {"Sprites/UI/icons#0", {4, 4}},
       {"Sprites/UI/icons#2", {36, 4}},
   };
   for (const auto& [ref, at] : actors) scene.Blit(out.Lookup(ref), at.first, at.second);

@@ -1,6 +1,7 @@
 #include "tools/catalogue/kinds.h"
 
 #include <map>
+#include <string>
 
 namespace catalogue {
 namespace {
@@ -88,10 +89,10 @@ const std::map<std::string, Kind>& Table() {
     t["checkpoint"] = Make("Triggers", kMarker, Trigger(1, 2, 0, 0.5f));
     // A nine-tile pole with its cloth in the tile to the right, one below the top.
     t["goal_flag"] = Make("Triggers", kMarker, Trigger(0.5f, 9, 0, 4), false,
-                          {{"Flag", "Markers/goal_flag#0", 1, 7, kMarker}});
+                          {{"Flag", "goal_flag#0", 1, 7, kMarker}});
     // A 5 x 5 castle standing on its bottom-left tile; the door is the bottom middle tile.
     t["castle_gate"] = Make("Triggers", kCastle, Trigger(1, 2, 2, 0.5f), false,
-                            {{"Gate", "Markers/gate#0", 2, 0, kCastle + 1}});
+                            {{"Gate", "gate#0", 2, 0, kCastle + 1}});
     t["passage_enter"] = Make("Triggers", kMarker, Trigger(), true);
     t["passage_exit"] = Make("Triggers", kMarker, Trigger(), true);
     t["boss_spawn"] = Make("Triggers", kMarker, Trigger(), true);
@@ -130,7 +131,7 @@ bool KindFor(const std::string& key, Kind& kind) {
   return true;
 }
 
-nlohmann::ordered_json TemplateJson(const std::string& name, const std::string& sprite, const Kind& kind) {
+nlohmann::ordered_json TemplateJson(const std::string& name, const std::string& sprite, const Kind& kind, int world) {
   nlohmann::ordered_json t;
   t["name"] = name;
   t["layer"] = kind.layer;
@@ -168,7 +169,7 @@ nlohmann::ordered_json TemplateJson(const std::string& name, const std::string& 
       nlohmann::ordered_json child;
       child["name"] = p.name;
       child["position"] = {p.x, p.y, 0.0f};
-      child["components"] = nlohmann::ordered_json::array({Renderer(p.sprite, p.sortingOrder, true)});
+      child["components"] = nlohmann::ordered_json::array({Renderer("World" + std::to_string(world) + "/" + p.sprite, p.sortingOrder, true)});
       children.push_back(child);
     }
     t["children"] = children;

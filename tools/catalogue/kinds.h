@@ -20,7 +20,7 @@ struct Shape {
 // A picture that stands next to the entry's own (the flag's cloth, the castle's door).
 struct Part {
   std::string name;
-  std::string sprite;  // relative to Sprites/
+  std::string sprite;  // in the world's own folder, Sprites/World<N>/
   float x = 0, y = 0;
   int sortingOrder = 0;
 };
@@ -37,6 +37,6 @@ struct Kind {
 bool KindFor(const std::string& key, Kind& kind);
 
 // The template of one entry in its JSON form.
-nlohmann::ordered_json TemplateJson(const std::string& name, const std::string& sprite, const Kind& kind);
+nlohmann::ordered_json TemplateJson(const std::string& name, const std::string& sprite, const Kind& kind, int world);
 
 }  // namespace catalogue

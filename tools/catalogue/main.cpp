@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
       if (sprite.rfind("Sprites/", 0) == 0) sprite = sprite.substr(8);
       std::string w = std::to_string(world);
       fs::path file = content / "Resources" / ("World" + w) / ("Map" + w + "_" + std::to_string(k) + ".json");
-      count(Write(file, catalogue::TemplateJson(PascalCase(key), sprite, kind), force), file);
+      count(Write(file, catalogue::TemplateJson(PascalCase(key), sprite, kind, world), force), file);
     }
   }
   // What gids 69 to 72 place: an empty object.

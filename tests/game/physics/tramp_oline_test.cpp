@@ -17,7 +17,7 @@ class Trampoline : public PlayerWorld {
     // A pad on the floor, its top at 0.5.
     BoxCollider2D* box = Block("trampoline", {-0.5f, 0}, {0.5f, 0.5f});
     animator = box->gameObject->AddComponent<Animator>();
-    animator->SetController(Resources::Load<AnimatorController>("Animations/Trampoline"));
+    animator->SetController(Resources::Load<AnimatorController>("Animations/World1/Trampoline"));
     pad = box->gameObject->AddComponent<TrampOline>();
     pad->PlayerMask = LayerMask::GetMask({"Player"});
   }

@@ -112,7 +112,7 @@ SearchResult Search(const SearchOptions& o) {
   const int moveCount = static_cast<int>(Moves().size());
   for (int round = 0; !generation.empty(); ++round) {
     // Ends the run on a clear, keeping the script of the soonest one (several branches of a
-    // generation may clear the level); otherwise keeps the farthest distinct living branches.
+    // generation may clear the level); otherwise keeps the best distinct living branches.
     Branch* cleared = nullptr;
     for (Branch& b : generation)
       if (b.report.status == static_cast<std::int32_t>(Status::CLEARED) &&

@@ -22,6 +22,7 @@
 #include "game/player/input_manager.h"
 #include "tools/autoplay/moves.h"
 #include "tools/autoplay/protocol.h"
+#include "tools/autoplay/ranking.h"
 
 namespace autoplay {
 
@@ -35,10 +36,6 @@ namespace {
 constexpr int kFramesAfterClear = 300;
 constexpr float kFellOut = -2.0f;  // below the bottom row of every level: nothing is left to land on
 constexpr float kInsideTheGate = 1e6f;  // how far a player that has gone into the castle gate counts
-// Within this many tiles of the boss, where the boss is tells branches apart as much as where the
-// player is: the same spot is a stomp or a hit depending on the boss's hop.
-constexpr float kBossNear = 10.0f;
-
 // The level's boss while it still fights.
 const bb::GameObject* LivingBoss() {
   for (const auto& go : bb::Runtime::Get().objects()) {
@@ -115,7 +112,9 @@ class Worker : public bb::EngineSystem {
       r.bossInPlay = 1;
       r.bossX = b->transform->position().x;
       r.bossY = b->transform->position().y;
-      if (std::abs(r.x - r.bossX) < kBossNear) {
+      // Near the boss, where it is tells branches apart as much as where the player is: the same
+      // spot is a stomp or a hit depending on the boss's hop.
+      if (std::abs(r.x - r.bossX) < kBossReach) {
         bb::StateHasher h;
         h.Add(static_cast<int>(r.bossX * 2));
         h.Add(static_cast<int>(r.bossY * 2));

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Finds new level replays for the levels whose stored one no longer clears (tools/autoplay
 # --stale), several levels at once, then stores the state hashes of the replays that changed.
-# In a boss level the search ranks branches by the boss's hit points first, so it fights the boss
-# in its arena; a boss level whose search fails says so like any other.
+# In a boss level the search ranks branches by the boss's hit points first and, at the boss, by how
+# near they are to a stomp (tools/autoplay/ranking.h), so it fights the boss in its arena; a boss
+# level whose search fails says so like any other.
 #   scripts/replays.sh [BUILD_DIR] [JOBS] [FIRST-LAST]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)

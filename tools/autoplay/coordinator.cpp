@@ -15,11 +15,13 @@
 #include <cstring>
 #include <filesystem>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "game/boot/game_app.h"
 #include "tools/autoplay/moves.h"
 #include "tools/autoplay/protocol.h"
+#include "tools/autoplay/ranking.h"
 #include "tools/autoplay/worker.h"
 
 namespace autoplay {
@@ -62,6 +64,7 @@ std::vector<Branch> Gather(int listener, int count) {
 }
 
 void End(Branch& b) {
+  if (b.fd < 0) return;
   Command c;
   c.quit = 1;
   SendAll(b.fd, &c, sizeof c);
@@ -108,27 +111,25 @@ SearchResult Search(const SearchOptions& o) {
   std::vector<Branch> generation = Gather(listener, 1);
   const int moveCount = static_cast<int>(Moves().size());
   for (int round = 0; !generation.empty(); ++round) {
-    // Ends the run on a clear; otherwise keeps the farthest distinct living branches.
-    auto cleared = std::find_if(generation.begin(), generation.end(), [](const Branch& b) {
-      return b.report.status == static_cast<std::int32_t>(Status::CLEARED);
-    });
-    if (cleared != generation.end()) {
-      result.cleared = true;
+    // Ends the run on a clear, keeping the script of the soonest one (several branches of a
+    // generation may clear the level); otherwise keeps the best distinct living branches.
+    Branch* cleared = nullptr;
+    for (Branch& b : generation)
+      if (b.report.status == static_cast<std::int32_t>(Status::CLEARED) &&
+          (!cleared || std::pair(b.report.frame, b.report.path) < std::pair(cleared->report.frame, cleared->report.path)))
+        cleared = &b;
+    if (cleared) {
+      Command c;
+      c.write = 1;
+      std::int32_t written = 0;
+      result.cleared = SendAll(cleared->fd, &c, sizeof c) && ReceiveAll(cleared->fd, &written, sizeof written);
       result.frames = cleared->report.frame;
       result.bestX = cleared->report.x;
+      ::close(cleared->fd);
+      cleared->fd = -1;
     }
-    // Farthest first; at the same distance (against a wall, say) the highest, so a branch riding a
-    // lift or thrown up by a trampoline is not crowded out by the ones pressing on the wall below.
-    // In a boss level, a branch that has hurt the boss more is ahead of every other: the arena's
-    // walls stop the distance from telling branches apart.
-    std::sort(generation.begin(), generation.end(), [](const Branch& a, const Branch& b) {
-      if (a.report.bossHealth != b.report.bossHealth && a.report.bossHealth >= 0 && b.report.bossHealth >= 0)
-        return a.report.bossHealth < b.report.bossHealth;
-      const long ax = std::lround(a.report.x * 4), bx = std::lround(b.report.x * 4);
-      if (ax != bx) return ax > bx;
-      if (a.report.y != b.report.y) return a.report.y > b.report.y;
-      return a.report.frame < b.report.frame;
-    });
+    std::sort(generation.begin(), generation.end(),
+              [](const Branch& a, const Branch& b) { return Ahead(a.report, b.report); });
     std::set<std::uint64_t> seen;
     int kept = 0;
     for (Branch& b : generation) {
@@ -148,8 +149,9 @@ SearchResult Search(const SearchOptions& o) {
       }
     }
     if (o.verbose && round % 10 == 0)
-      std::fprintf(stderr, "autoplay: level %d round %d: %zu branches, best x %.1f, %ld states\n", o.level, round,
-                   generation.size(), result.bestX, result.states);
+      std::fprintf(stderr, "autoplay: level %d round %d: %zu branches, best x %.1f, %ld states, boss %d\n", o.level,
+                   round, generation.size(), result.bestX, result.states,
+                   generation.empty() ? -1 : generation.front().report.bossHealth);
     Reap();
     if (result.cleared || kept == 0) break;
     generation = Gather(listener, kept * moveCount);

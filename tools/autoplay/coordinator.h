@@ -1,7 +1,8 @@
 #pragma once
-// The search: a beam over moves, advanced by distance towards the level's end. The coordinator
-// starts one game process, and each generation tells the best distinct branches to fork once per
-// move and the rest to end; the first branch that clears the level has written its script.
+// The search: a beam over moves, advanced by distance towards the level's end, and at a boss by the
+// fight (ranking.h). The coordinator starts one game process, and each generation tells the best
+// distinct branches to fork once per move and the rest to end; the first branch that clears the
+// level has written its script.
 #include <string>
 
 namespace autoplay {

@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
         continue;
       }
       std::printf("level %3d: replay no longer clears (%s): searching\n", level, v.why.c_str());
+      std::fflush(stdout);  // before the search forks the game, or the line comes out twice
     }
     o.level = level;
     o.out = out + ".new";

@@ -15,12 +15,18 @@ struct Report {
   float x = 0, y = 0;
   std::uint64_t key = 0;     // the position and motion, coarsely, to drop near-duplicates
   std::int32_t moves = 0;    // moves made since the start
+  std::uint64_t path = 0;    // the moves made, hashed: the last word between equal branches, so the
+                             // order they report in changes nothing and a search finds the same script
   std::int32_t bossHealth = -1;  // hit points of the level's boss; -1 without one
+  std::int32_t bossInPlay = 0;    // 1: the boss is in the level and fights; bossX, bossY say where
+  float bossX = 0, bossY = 0;
+  std::int32_t health = 0;        // the player's hit points
 };
 
 constexpr int kMaxBranches = 16;
 struct Command {
   std::int32_t quit = 0;  // 1: end this branch
+  std::int32_t write = 0;  // 1: write the script of this branch, which cleared the level, then answer
   std::int32_t count = 0;
   std::int32_t moves[kMaxBranches] = {};
 };

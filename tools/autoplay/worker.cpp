@@ -3,22 +3,26 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <optional>
 
+#include "engine/core/game_object.h"
 #include "engine/core/run_report.h"
 #include "engine/core/runtime.h"
 #include "engine/core/state_hash.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "game/boot/game_app.h"
+#include "game/enemies/health.h"
 #include "game/level/level_loader.h"
 #include "game/physics/tamber_controller.h"
 #include "game/player/character_behavior.h"
 #include "game/player/input_manager.h"
 #include "tools/autoplay/moves.h"
 #include "tools/autoplay/protocol.h"
+#include "tools/autoplay/ranking.h"
 
 namespace autoplay {
 
@@ -32,6 +36,15 @@ namespace {
 constexpr int kFramesAfterClear = 300;
 constexpr float kFellOut = -2.0f;  // below the bottom row of every level: nothing is left to land on
 constexpr float kInsideTheGate = 1e6f;  // how far a player that has gone into the castle gate counts
+// The level's boss while it still fights.
+const bb::GameObject* LivingBoss() {
+  for (const auto& go : bb::Runtime::Get().objects()) {
+    if (!go || go->_destroyed || !go->activeInHierarchy()) continue;
+    const auto* health = go->GetComponent<bb::Health>();
+    if (health && health->isBoss && !health->dead()) return go.get();
+  }
+  return nullptr;
+}
 
 class Worker : public bb::EngineSystem {
  public:
@@ -95,11 +108,32 @@ class Worker : public bb::EngineSystem {
     if (boss.is_object() && boss.value("health", nlohmann::json()).is_number_integer())
       r.bossHealth = boss["health"].get<std::int32_t>();
     r.key = Key(r.x, r.y) ^ (static_cast<std::uint64_t>(r.bossHealth + 1) * 0x9e3779b97f4a7c15ull);
+    if (const bb::GameObject* b = LivingBoss()) {
+      r.bossInPlay = 1;
+      r.bossX = b->transform->position().x;
+      r.bossY = b->transform->position().y;
+      // Near the boss, where it is tells branches apart as much as where the player is: the same
+      // spot is a stomp or a hit depending on the boss's hop.
+      if (std::abs(r.x - r.bossX) < kBossReach) {
+        bb::StateHasher h;
+        h.Add(static_cast<int>(r.bossX * 2));
+        h.Add(static_cast<int>(r.bossY * 2));
+        r.key ^= h.value() * 0xff51afd7ed558ccdull;
+      }
+    }
+    if (const bb::CharacterBehavior* p = bb::InputManager::_player.get()) r.health = p->Health();
     r.moves = _moves;
-    if (r.status == static_cast<std::int32_t>(Status::CLEARED)) WriteScript(frame);
+    r.path = _path;
     if (!SendAll(_fd, &r, sizeof r)) _exit(0);
     Command c;
-    if (!ReceiveAll(_fd, &c, sizeof c) || c.quit || c.count <= 0) _exit(0);
+    if (!ReceiveAll(_fd, &c, sizeof c)) _exit(0);
+    if (c.write && r.status == static_cast<std::int32_t>(Status::CLEARED)) {
+      WriteScript(frame);
+      const std::int32_t written = 1;
+      SendAll(_fd, &written, sizeof written);
+      _exit(0);
+    }
+    if (c.quit || c.count <= 0) _exit(0);
     const int count = std::min<int>(c.count, kMaxBranches);
     for (int i = 0; i < count; ++i) {
       // The last branch is this process itself: one fork fewer per branch point.
@@ -112,6 +146,7 @@ class Worker : public bb::EngineSystem {
         _move = c.moves[i];
         _inMove = 0;
         ++_moves;
+        _path = (_path ^ static_cast<std::uint64_t>(_move + 1)) * 0x100000001b3ull;
         return true;
       }
     }
@@ -150,6 +185,7 @@ class Worker : public bb::EngineSystem {
   bool _searching = false, _failed = false;
   int _fd = -1;
   int _move = 0, _inMove = 0, _moves = 0;
+  std::uint64_t _path = 0xcbf29ce484222325ull;
   Held _held;
   std::string _script;
   std::optional<bb::InputSource> _source;

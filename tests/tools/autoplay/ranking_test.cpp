@@ -1,0 +1,71 @@
+#include "tools/autoplay/ranking.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+
+namespace autoplay {
+namespace {
+
+// A branch's report, built up one fact at a time.
+struct At {
+  Report r;
+  explicit At(float x, float y = 1) { r.x = x, r.y = y, r.health = 100, r.frame = 600; }
+  At& Boss(int hitPoints, float x, float y = 1.4f) {
+    r.bossHealth = hitPoints, r.bossInPlay = hitPoints > 0, r.bossX = x, r.bossY = y;
+    return *this;
+  }
+  At& NoBoss() { return r.bossHealth = -1, r.bossInPlay = 0, *this; }
+  At& Health(int h) { return r.health = h, *this; }
+  At& Frame(int f) { return r.frame = f, *this; }
+  At& Path(std::uint64_t p) { return r.path = p, *this; }
+};
+
+struct AheadCase {
+  const char* name;
+  Report first, second;  // `first` is meant to be kept before `second`
+};
+void PrintTo(const AheadCase& c, std::ostream* os) { *os << c.name; }
+
+class Ranking : public ::testing::TestWithParam<AheadCase> {};
+
+TEST_P(Ranking, KeepsTheBetterBranchFirst) {
+  const AheadCase& c = GetParam();
+  EXPECT_TRUE(Ahead(c.first, c.second));
+  EXPECT_FALSE(Ahead(c.second, c.first));
+}
+
+// The boss hops between the arena's entry (148) and its middle (159); the far wall is at 170.
+const AheadCase kCases[] = {
+    {"WithoutABossFartherIsAhead", At(80).NoBoss().r, At(70).NoBoss().r},
+    {"WithoutABossHigherAtTheSameDistance", At(80, 6).NoBoss().r, At(80, 1).NoBoss().r},
+    {"WithoutABossSoonerAtTheSameSpot", At(80).NoBoss().Frame(500).r, At(80).NoBoss().Frame(700).r},
+    {"BeforeTheArenaFartherIsAhead", At(120).Boss(60, 150).r, At(100).Boss(60, 150).r},
+    {"HurtingTheBossBeatsDistance", At(145).Boss(50, 150).r, At(165).Boss(60, 150).r},
+    {"AtTheBossBeatsFartherWhileItHopsAway", At(141).Boss(60, 148).r, At(143).Boss(60, 159).r},
+    {"AboveTheBossBeatsWaitingAtTheFarWall", At(150, 4).Boss(60, 150).r, At(169).Boss(60, 150).r},
+    {"ComingBackToTheBossBeatsStayingPast", At(155).Boss(60, 150).r, At(165).Boss(60, 150).r},
+    {"AboveTheBossBeatsBesideIt", At(151, 4).Boss(60, 150).r, At(151, 1).Boss(60, 150).r},
+    {"AtTheSameSpotLessHurtIsAhead", At(152).Boss(60, 150).Health(100).r, At(152).Boss(60, 150).Health(80).r},
+    {"AtTheSameSpotSoonerIsAhead", At(152).Boss(60, 150).Frame(900).r, At(152).Boss(60, 150).Frame(950).r},
+    {"ABeatenBossLeavesDistanceToDecide", At(160).Boss(0, 150).r, At(150).Boss(0, 150).r},
+    // Whatever order they reported in, two branches alike in all else are told apart by their moves.
+    {"AlikeOnTheWayGoByTheirMoves", At(80).NoBoss().Path(3).r, At(80).NoBoss().Path(7).r},
+    {"AlikeAtTheBossGoByTheirMoves", At(152).Boss(60, 150).Path(3).r, At(152).Boss(60, 150).Path(7).r},
+};
+INSTANTIATE_TEST_SUITE_P(Branches, Ranking, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The ranking is the search's sort order: it must be a strict weak order, or std::sort may run off
+// the end of the generation.
+TEST(Ranking, NoBranchIsAheadOfItself) {
+  for (const AheadCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(Ahead(c.first, c.first));
+    EXPECT_FALSE(Ahead(c.second, c.second));
+  }
+}
+
+}  // namespace
+}  // namespace autoplay

@@ -3,14 +3,12 @@
 // least one star. A failure names the level and how far the player got.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
-#include "game/level/level_numbers.h"
 #include "tests/support/run_app.h"
 
 namespace bb::test {
@@ -25,13 +23,12 @@ struct Replay {
 };
 void PrintTo(const Replay& r, std::ostream* os) { *os << "Level" << r.level; }
 
+// One case for every level the home screen offers, so a level without a replay fails by name
+// instead of going untested.
 std::vector<Replay> Replays() {
   std::vector<Replay> out;
-  if (!fs::is_directory(BB_CONTENT_DIR "/Replays")) return out;
-  for (const auto& e : fs::directory_iterator(BB_CONTENT_DIR "/Replays")) {
-    const int level = LevelNumberOfName(e.path().filename().string(), ".txt");
-    if (!level) continue;
-    Replay r{level, e.path().string(), {}};
+  for (int level = 1; level <= 100; ++level) {
+    Replay r{level, BB_CONTENT_DIR "/Replays/Level" + std::to_string(level) + ".txt", {}};
     std::ifstream in(r.file);
     for (std::string line; std::getline(in, line);)
       if (line.rfind("# run: ", 0) == 0) {
@@ -41,7 +38,6 @@ std::vector<Replay> Replays() {
       }
     out.push_back(r);
   }
-  std::sort(out.begin(), out.end(), [](const Replay& a, const Replay& b) { return a.level < b.level; });
   return out;
 }
 
@@ -49,6 +45,7 @@ class LevelReplays : public ::testing::TestWithParam<Replay> {};
 
 TEST_P(LevelReplays, ClearTheirLevelWithAtLeastOneStar) {
   const Replay& r = GetParam();
+  ASSERT_TRUE(fs::is_regular_file(r.file)) << "level " << r.level << " has no replay: make replays";
   ASSERT_FALSE(r.run.empty()) << r.file << " has no \"# run:\" line";
   TempDir dir;
   std::vector<std::string> args = {"--headless", "--data", BB_CONTENT_DIR, "--prefs", dir.File("prefs.json"),
@@ -69,7 +66,6 @@ TEST_P(LevelReplays, ClearTheirLevelWithAtLeastOneStar) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelReplays, ::testing::ValuesIn(Replays()),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LevelReplays);
 
 }  // namespace
 }  // namespace bb::test

@@ -435,6 +435,7 @@ LevelGrid LevelBuilder::Build(LevelSummary& summary) {
   const int half = begin + (end - begin) / 2;
   bool passage = !_plan.bonus, checkpoint = !_plan.checkpoint;
   for (const std::string& m : _plan.introduce) Section(m, true);
+  std::vector<std::string> unmet = _plan.use;
   std::string last;
   while (_x < end) {
     if (!passage && _x > begin + (end - begin) / 3) {
@@ -460,9 +461,17 @@ LevelGrid LevelBuilder::Build(LevelSummary& summary) {
       checkpoint = true;
       continue;
     }
-    std::string m = pool[Rand(static_cast<int>(pool.size()))];
-    if (m == last && pool.size() > 1) m = pool[Rand(static_cast<int>(pool.size()))];
-    if (Chance(0.25f)) m = Chance(0.5f) ? "blocks" : Chance(0.5f) ? "gap" : "pyramid";
+    // Every mechanic the plan names is met at least once before the mix repeats any.
+    std::string m;
+    if (!unmet.empty()) {
+      const int i = Rand(static_cast<int>(unmet.size()));
+      m = unmet[i];
+      unmet.erase(unmet.begin() + i);
+    } else {
+      m = pool[Rand(static_cast<int>(pool.size()))];
+      if (m == last && pool.size() > 1) m = pool[Rand(static_cast<int>(pool.size()))];
+      if (Chance(0.25f)) m = Chance(0.5f) ? "blocks" : Chance(0.5f) ? "gap" : "pyramid";
+    }
     // The ground rises and falls between sections, so no two levels run along the same line.
     if (Chance(0.4f)) StepTo(Rand(4));
     Section(m, false);

@@ -42,6 +42,8 @@ class Buffer {
   double Seconds() const { return static_cast<double>(_samples.size()) / kRate; }
   // Scales so that the highest peak reaches the given level (linear, e.g. 0.708 for -3 dBFS).
   void Normalize(double peak);
+  // Scales down, never up, so that the RMS level is at most the given one.
+  void LimitRms(double rms);
   // Gentle saturation (tanh with the given drive) that tames the rare summed peaks of a full
   // mix, so the whole track can sit louder without clipping.
   void SoftClip(double drive);

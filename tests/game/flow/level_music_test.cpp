@@ -2,6 +2,7 @@
 // switches to the bonus track and back, and whichever scene comes first brings the same clips.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/platform/preferences.h"
 #include "game/flow/audio_manager.h"
 #include "game/level/level_loader.h"
+#include "tests/support/run_app.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace bb::test {
@@ -123,6 +125,18 @@ TEST_F(ShippedMusicTest, HomeScreenPlaysTheHomeTrack) {
   SceneManager::LoadScene("Home");
   Frames(3);
   EXPECT_EQ(PlayingFile(), "Audio/homeMusic.wav");
+}
+
+// The executable, as a designer checks it: a headless run of a desert level reports its track.
+TEST(LevelMusicRun, AHeadlessRunReportsTheWorldsTrack) {
+  TempDir dir;
+  AppRun run = RunApp({"--headless", "--level", "41", "--frames", "30", "--print-state", "--data", BB_CONTENT_DIR,
+                       "--prefs", dir.File("prefs.json")});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const nlohmann::json music = nlohmann::json::parse(run.lastLine())["music"];
+  EXPECT_EQ(music["clip"], "Audio/desertMusicMfx.wav");
+  EXPECT_EQ(music["playing"], true);
+  EXPECT_EQ(music["muted"], false);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     sfxgen::Buffer buffer = sfxgen::Render(song);
     buffer.SoftClip(1.6);
     buffer.Normalize(0.84);  // -1.5 dBFS
+    buffer.LimitRms(0.3);    // a busy track no louder than the others when the music switches
     sfxgen::WriteWav((dir / (song.name + ".wav")).string(), buffer);
     ++count;
   }

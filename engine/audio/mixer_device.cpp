@@ -61,15 +61,15 @@ struct MixerDevice::Impl {
   // A WAV converted to the device's format as a loop, so that a looping source joins its end to
   // its start without a click; null when SDL cannot read or convert it.
   Mix_Chunk* LoadAsLoop(const std::string& key, const std::string& path) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* data = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &bytes)) return nullptr;
+    if (!SDL_LoadWAV(path.c_str(), &wav, &data, &bytes)) return nullptr;
     int rate = 0, channels = 0;
     Uint16 format = 0;
     std::vector<Uint8> pcm;
     const bool ok = Mix_QuerySpec(&rate, &format, &channels) != 0 &&
-                    ConvertAsLoop({spec.format, spec.channels, spec.freq}, data, bytes, {format, channels, rate}, pcm);
+                    ConvertAsLoop({wav.format, wav.channels, wav.freq}, data, bytes, {format, channels, rate}, pcm);
     SDL_FreeWAV(data);
     if (!ok) return nullptr;
     std::vector<Uint8>& kept = samples[key];

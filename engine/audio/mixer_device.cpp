@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/audio/loop_conversion.h"
 #include "engine/core/resources.h"
 #include "engine/platform/log.h"
 
@@ -35,6 +36,9 @@ struct MixerDevice::Impl {
   std::vector<ChannelUse> channels;
   std::unordered_map<int64_t, SourceState> sources;
   std::unordered_map<std::string, Mix_Chunk*> chunks;
+  // The converted samples behind each chunk loaded here (map nodes stay put, so the chunks'
+  // pointers into them stay valid); freed after the chunks.
+  std::unordered_map<std::string, std::vector<Uint8>> samples;
 
   ~Impl() {
     Mix_HaltChannel(-1);
@@ -46,10 +50,31 @@ struct MixerDevice::Impl {
 
   Mix_Chunk* Chunk(const AudioClip& clip) {
     if (auto it = chunks.find(clip.file); it != chunks.end()) return it->second;
-    Mix_Chunk* c = Mix_LoadWAV(Resources::ContentPath(clip.file).c_str());
+    const std::string path = Resources::ContentPath(clip.file);
+    Mix_Chunk* c = LoadAsLoop(clip.file, path);
+    if (!c) c = Mix_LoadWAV(path.c_str());  // what SDL_LoadWAV cannot read, the mixer may
     if (!c) Log::Error("cannot play " + clip.file + ": " + Mix_GetError());
     chunks[clip.file] = c;  // a failure is logged once
     return c;
+  }
+
+  // A WAV converted to the device's format as a loop, so that a looping source joins its end to
+  // its start without a click; null when SDL cannot read or convert it.
+  Mix_Chunk* LoadAsLoop(const std::string& key, const std::string& path) {
+    SDL_AudioSpec wav;
+    Uint8* data = nullptr;
+    Uint32 bytes = 0;
+    if (!SDL_LoadWAV(path.c_str(), &wav, &data, &bytes)) return nullptr;
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    std::vector<Uint8> pcm;
+    const bool ok = Mix_QuerySpec(&rate, &format, &channels) != 0 &&
+                    ConvertAsLoop({wav.format, wav.channels, wav.freq}, data, bytes, {format, channels, rate}, pcm);
+    SDL_FreeWAV(data);
+    if (!ok) return nullptr;
+    std::vector<Uint8>& kept = samples[key];
+    kept = std::move(pcm);
+    return Mix_QuickLoad_RAW(kept.data(), static_cast<Uint32>(kept.size()));
   }
 
   static int Volume(const AudioSource& s, float scale) {

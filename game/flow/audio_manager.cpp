@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
 #include "engine/core/runtime.h"
+#include "game/level/level_loader.h"
 
 namespace bb {
 
@@ -14,6 +15,12 @@ void OneShot(AudioSource* source, AudioClip* clip) {
 }
 void Mute(AudioSource* source, bool value) {
   if (source) source->SetMute(value);
+}
+void Restart(AudioSource* source, AudioClip* clip) {
+  if (!source) return;
+  source->Stop();
+  source->clip = clip;
+  source->Play();
 }
 }  // namespace
 
@@ -45,18 +52,24 @@ void AudioManager::PlayOutOfTime() {
   OneShot(characterSound, outOfTime);
 }
 
-void AudioManager::PlayMainMusic() {
-  if (!mainMusic) return;
-  mainMusic->Stop();
-  mainMusic->clip = mainMusicMfx;
-  mainMusic->Play();
+AudioClip* AudioManager::LevelMusicFor(int world) const {
+  if (world >= 1 && world <= static_cast<int>(worldMusic.size()))
+    if (AudioClip* clip = worldMusic[static_cast<size_t>(world - 1)]) return clip;
+  return mainMusicMfx;
 }
 
-void AudioManager::PlayBonusMusic() {
+void AudioManager::PlayMainMusic() {
+  const LevelLoader* level = LevelLoader::_instance.get();
+  Restart(mainMusic, LevelMusicFor(level ? level->world() : 0));
+}
+
+void AudioManager::PlayBonusMusic() { Restart(mainMusic, bonusMusicMfx); }
+
+void AudioManager::PlayHomeMusic() {
   if (!mainMusic) return;
-  mainMusic->Stop();
-  mainMusic->clip = bonusMusicMfx;
-  mainMusic->Play();
+  AudioClip* clip = homeMusic ? homeMusic : mainMusicMfx;
+  if (mainMusic->clip == clip && mainMusic->isPlaying()) return;
+  Restart(mainMusic, clip);
 }
 
 void AudioManager::OffSound() {
@@ -89,8 +102,11 @@ BB_REGISTER_TYPES {
       .Field("enemyShoot", &AudioManager::enemyShoot)
       .Field("mainMusicMfx", &AudioManager::mainMusicMfx)
       .Field("bonusMusicMfx", &AudioManager::bonusMusicMfx)
+      .Field("worldMusic", &AudioManager::worldMusic)
+      .Field("homeMusic", &AudioManager::homeMusic)
       .Method("PlayMainMusic", &AudioManager::PlayMainMusic)
       .Method("PlayBonusMusic", &AudioManager::PlayBonusMusic)
+      .Method("PlayHomeMusic", &AudioManager::PlayHomeMusic)
       .Method("OffSound", &AudioManager::OffSound)
       .Method("OnSound", &AudioManager::OnSound);
 }

@@ -3,6 +3,8 @@
 // music) and a fixed set of clips, each played by its own operation. The first instance lives for
 // the whole run; a later one (the next scene's copy) removes itself when it wakes up, so the mute
 // state set on the home screen carries into the levels and back.
+#include <vector>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
 
@@ -37,6 +39,10 @@ class AudioManager : public Behaviour {
   AudioClip* enemyShoot = nullptr;
   AudioClip* mainMusicMfx = nullptr;
   AudioClip* bonusMusicMfx = nullptr;
+  // The level track of each world, World 1 first. A world without an entry (or a null one), and
+  // a scene without a level, plays `mainMusicMfx`.
+  std::vector<AudioClip*> worldMusic;
+  AudioClip* homeMusic = nullptr;  // the home screen's track; `mainMusicMfx` when there is none
 
   void Awake() override;
 
@@ -55,8 +61,14 @@ class AudioManager : public Behaviour {
   void PlayEnemyShoot();
   // Mutes the music, then plays the out-of-time sound (deaths and the timer running out).
   void PlayOutOfTime();
+  // Starts the level track of the loaded level's world from its beginning.
   void PlayMainMusic();
   void PlayBonusMusic();
+  // Starts the home track, unless it is already the one playing (a home screen reloaded over
+  // itself keeps its music running).
+  void PlayHomeMusic();
+  // The level track for a world (1 to 4): its `worldMusic` entry, else `mainMusicMfx`.
+  AudioClip* LevelMusicFor(int world) const;
   void OffSound();
   void OnSound();
 };

@@ -53,7 +53,8 @@ void UIManager::Start() {
   SetText(coinValueText, std::to_string(GameManager::_gotCoin));
   SetText(retrievePriceText, std::to_string(coinToRetrieve));
   if (fireButton) fireButton->color = normalColor;
-  // The music plays in every level, whatever the home screen's sound switch says.
+  // The level's own world track, heard in every level whatever the home screen's sound switch says.
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayMainMusic();
   UnmuteMusic();
 }
 

@@ -48,6 +48,7 @@ void HomeManager::Start() {
   // The saved switch is applied whatever the ad layer's own "RemoveAds" says: skipping it there
   // left the icon and the sound out of step with the setting until the switch was pressed twice.
   AudioManager* audio = AudioManager::Instance();
+  if (audio) audio->PlayHomeMusic();
   if (PlayerPrefs::GetInt("Sound") != 0) {
     SetSprite(soundImage, soundOff);
     if (audio) audio->OffSound();
@@ -142,6 +143,7 @@ void HomeManager::UpdateCoin() {
 
 void HomeManager::ToggleSound() {
   AudioManager* audio = AudioManager::Instance();
+  if (audio) audio->PlayHomeMusic();
   if (PlayerPrefs::GetInt("Sound") != 0) {
     SetSprite(soundImage, soundOn);
     if (audio) audio->OnSound();

@@ -33,21 +33,26 @@ Buffer Jump() {
 }
 
 Buffer Stomp() {
-  Buffer b(0.3);
-  Tone thump = Make(Wave::Sine, 220, 55, 0.12, 0.9);
+  // A low, soft thud with a squash on top: the weight of landing on something, nothing bright.
+  Buffer b(0.26);
+  Tone thump = Make(Wave::Sine, 200, 50, 0.1, 0.9);
   thump.attack = 0.002;
-  thump.decay = 0.1;
+  thump.decay = 0.09;
   thump.sustain = 0.3;
   thump.release = 0.08;
   b.Add(thump, 0);
-  Tone squish = Make(Wave::Noise, 3000, 800, 0.06, 0.35);
-  squish.lowpass = 2500;
-  squish.release = 0.04;
-  b.Add(squish, 0);
-  Tone pop = Make(Wave::Pulse, 520, 880, 0.06, 0.25);
-  pop.duty = 0.125;
-  pop.release = 0.05;
-  b.Add(pop, 0.05);
+  Tone body = Make(Wave::Triangle, 150, 70, 0.07, 0.45);
+  body.release = 0.05;
+  b.Add(body, 0);
+  Tone squish = Make(Wave::Noise, 2500, 600, 0.05, 0.3);
+  squish.lowpass = 1400;
+  squish.release = 0.05;
+  b.Add(squish, 0.005);
+  Tone squash = Make(Wave::Pulse, 330, 160, 0.05, 0.18);
+  squash.duty = 0.25;
+  squash.lowpass = 1200;
+  squash.release = 0.04;
+  b.Add(squash, 0.03);
   return b;
 }
 
@@ -86,7 +91,7 @@ Buffer HitBlock() {
   bonk.decay = 0.06;
   bonk.sustain = 0.3;
   bonk.release = 0.08;
-  bonk.lowpass = 2200;
+  bonk.lowpass = 1500;
   b.Add(bonk, 0);
   Tone knock = Make(Wave::Noise, 2500, 0, 0.02, 0.5);
   knock.release = 0.03;
@@ -143,15 +148,28 @@ Buffer GoDown() {
 }
 
 Buffer Kill() {
-  Buffer b(0.4);
-  Tone t = Make(Wave::Pulse, 900, 150, 0.2, 0.45);
-  t.duty = 0.25;
-  t.release = 0.1;
-  b.Add(t, 0);
-  Tone n = Make(Wave::Noise, 6000, 1500, 0.1, 0.35);
-  n.lowpass = 4000;
-  n.release = 0.1;
-  b.Add(n, 0);
+  // A sharp knock as the enemy is hit, then a wobbling fall as it tumbles off the screen.
+  Buffer b(0.5);
+  Tone knock = Make(Wave::Pulse, 880, 660, 0.03, 0.45);
+  knock.duty = 0.5;
+  knock.attack = 0.001;
+  knock.release = 0.02;
+  b.Add(knock, 0);
+  Tone crack = Make(Wave::Noise, 7000, 0, 0.015, 0.3);
+  crack.highpass = 1500;
+  crack.release = 0.02;
+  b.Add(crack, 0);
+  Tone tumble = Make(Wave::Triangle, 720, 160, 0.32, 0.5);
+  tumble.vibratoHz = 14;
+  tumble.vibratoDepth = 1.5;
+  tumble.release = 0.08;
+  b.Add(tumble, 0.04);
+  Tone edge = tumble;
+  edge.wave = Wave::Pulse;
+  edge.duty = 0.125;
+  edge.volume = 0.15;
+  edge.lowpass = 3000;
+  b.Add(edge, 0.04);
   return b;
 }
 
@@ -250,16 +268,26 @@ Buffer StrongJump() {
 }
 
 Buffer MushroomAppear() {
-  Buffer b(0.7);
-  for (int i = 0; i < 8; ++i) {
-    Tone t = Make(Wave::Pulse, 220 * std::pow(2.0, i / 6.0), 0, 0.05, 0.35);
-    t.duty = 0.5;
-    t.release = 0.02;
-    b.Add(t, i * 0.065);
-    Tone e = Make(Wave::Triangle, 330 * std::pow(2.0, i / 6.0), 0, 0.05, 0.3);
-    e.release = 0.02;
-    b.Add(e, i * 0.065 + 0.03);
-  }
+  // One smooth, warbling rise as the power-up grows out of the block; the collect sound steps
+  // up in notes instead, so the two are never confused.
+  Buffer b(0.72);
+  Tone rise = Make(Wave::Pulse, 196, 784, 0.55, 0.32);
+  rise.duty = 0.25;
+  rise.attack = 0.02;
+  rise.decay = 0.1;
+  rise.sustain = 0.85;
+  rise.release = 0.12;
+  rise.vibratoHz = 11;
+  rise.vibratoDepth = 0.7;
+  rise.lowpass = 3500;
+  b.Add(rise, 0);
+  Tone under = rise;
+  under.wave = Wave::Triangle;
+  under.freq = 98;
+  under.freqEnd = 392;
+  under.volume = 0.35;
+  under.lowpass = 0;
+  b.Add(under, 0);
   return b;
 }
 

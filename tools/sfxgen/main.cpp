@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   for (auto& [name, buffer] : sfxgen::Effects()) {
     buffer.Fade(0.002, 0.01);
     buffer.Normalize(0.708);  // -3 dBFS: headroom for effects that overlap
+    buffer.LimitRms(0.3);     // a dense one (a held square) no louder than the rest
     sfxgen::WriteWav((dir / (name + ".wav")).string(), buffer);
     ++count;
   }
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     sfxgen::Buffer buffer = sfxgen::Render(song);
     buffer.SoftClip(1.6);
     buffer.Normalize(0.84);  // -1.5 dBFS
+    buffer.LimitRms(0.3);    // a busy track no louder than the others when the music switches
     sfxgen::WriteWav((dir / (song.name + ".wav")).string(), buffer);
     ++count;
   }

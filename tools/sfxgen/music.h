@@ -8,7 +8,8 @@
 
 namespace sfxgen {
 
-enum class Style { Level, Bonus, Home };
+// Level is the grassland track; Snow, Desert and Castle are the other worlds' level tracks.
+enum class Style { Level, Bonus, Home, Snow, Desert, Castle };
 
 struct Song {
   std::string name;
@@ -21,6 +22,8 @@ struct Song {
 };
 
 std::vector<Song> Songs();
+// Samples in the rendered song: its half bars at its tempo, rounded to a whole sample.
+std::size_t SongSamples(const Song& song);
 // The whole song, its tails wrapped into its start so that it loops without a seam.
 Buffer Render(const Song& song);
 

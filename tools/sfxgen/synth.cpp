@@ -137,6 +137,16 @@ void Buffer::Normalize(double peak) {
   for (float& s : _samples) s *= k;
 }
 
+void Buffer::LimitRms(double rms) {
+  if (_samples.empty()) return;
+  double sum = 0;
+  for (float s : _samples) sum += static_cast<double>(s) * s;
+  const double level = std::sqrt(sum / static_cast<double>(_samples.size()));
+  if (level <= rms) return;
+  const float k = static_cast<float>(rms / level);
+  for (float& s : _samples) s *= k;
+}
+
 void Buffer::SoftClip(double drive) {
   Normalize(1.0);
   const double k = std::tanh(drive);

@@ -28,6 +28,12 @@ struct Tone {
 class Buffer {
  public:
   explicit Buffer(double seconds) : _samples(static_cast<std::size_t>(seconds * kRate) + 1, 0.0f) {}
+  // Exactly `count` samples: a loop must hold a whole number of bars, not a sample more.
+  static Buffer OfSamples(std::size_t count) {
+    Buffer b(0.0);
+    b._samples.assign(count, 0.0f);
+    return b;
+  }
   // Mixes a tone starting at time t (seconds). With wrap, samples past the end continue at the
   // start, so a loop's last notes ring into its first bar.
   void Add(const Tone& tone, double t, bool wrap = false);
@@ -36,6 +42,8 @@ class Buffer {
   double Seconds() const { return static_cast<double>(_samples.size()) / kRate; }
   // Scales so that the highest peak reaches the given level (linear, e.g. 0.708 for -3 dBFS).
   void Normalize(double peak);
+  // Scales down, never up, so that the RMS level is at most the given one.
+  void LimitRms(double rms);
   // Gentle saturation (tanh with the given drive) that tames the rare summed peaks of a full
   // mix, so the whole track can sit louder without clipping.
   void SoftClip(double drive);

@@ -62,6 +62,11 @@ class AudioManagerTest : public RuntimeTest {
       clips.back()->length = 1;
       *field = clips.back().get();
     }
+    for (int world = 1; world <= 4; ++world) {
+      clips.push_back(std::make_unique<AudioClip>());
+      clips.back()->length = 1;
+      am->worldMusic.push_back(clips.back().get());
+    }
     am->mainMusic->clip = am->mainMusicMfx;
     am->mainMusic->loop = true;
     am->mainMusic->playOnAwake = true;
@@ -72,7 +77,8 @@ class AudioManagerTest : public RuntimeTest {
     return {&am->characterJumpSfx,   &am->characterStompSfx,  &am->characterDestroyBlockSfx, &am->characterHitBlock,
             &am->characterHitCoin,   &am->characterHitMushroom, &am->characterGoDown,      &am->characterKill,
             &am->outOfTime,          &am->finishLevel,        &am->characterShoot,           &am->characterStrongJump,
-            &am->mushRoomAppear,     &am->enemyShoot,         &am->mainMusicMfx,             &am->bonusMusicMfx};
+            &am->mushRoomAppear,     &am->enemyShoot,         &am->mainMusicMfx,             &am->bonusMusicMfx,
+            &am->homeMusic};
   }
 
   RecordingDevice device;
@@ -176,12 +182,43 @@ TEST_F(AudioManagerTest, MusicSwitchesBetweenLevelAndBonusTracks) {
   EXPECT_EQ(device.started[2], am->mainMusicMfx);
 }
 
+TEST_F(AudioManagerTest, EachWorldHasItsLevelTrackAndTheRestFallBackToTheMainOne) {
+  AudioManager* am = Make();
+  for (int world = 1; world <= 4; ++world)
+    EXPECT_EQ(am->LevelMusicFor(world), am->worldMusic[static_cast<size_t>(world - 1)]) << "world " << world;
+  EXPECT_EQ(am->LevelMusicFor(0), am->mainMusicMfx) << "no level loaded";
+  EXPECT_EQ(am->LevelMusicFor(5), am->mainMusicMfx);
+  am->worldMusic[2] = nullptr;
+  EXPECT_EQ(am->LevelMusicFor(3), am->mainMusicMfx) << "an empty entry";
+  am->worldMusic.resize(1);
+  EXPECT_EQ(am->LevelMusicFor(2), am->mainMusicMfx) << "a shorter list";
+  // Without a level in the scene, the level music is the main track.
+  am->PlayMainMusic();
+  EXPECT_EQ(am->mainMusic->clip, am->mainMusicMfx);
+}
+
+TEST_F(AudioManagerTest, HomeTrackStartsOnceAndGivesWayToTheLevel) {
+  AudioManager* am = Make();
+  am->PlayHomeMusic();
+  EXPECT_EQ(am->mainMusic->clip, am->homeMusic);
+  const size_t starts = device.started.size();
+  am->PlayHomeMusic();  // the home screen shown again over itself
+  EXPECT_EQ(device.started.size(), starts) << "the home track keeps running";
+  am->PlayMainMusic();
+  EXPECT_EQ(am->mainMusic->clip, am->mainMusicMfx);
+  am->homeMusic = nullptr;
+  am->PlayHomeMusic();
+  EXPECT_EQ(am->mainMusic->clip, am->mainMusicMfx) << "no home track: the main one plays on";
+  EXPECT_EQ(device.started.size(), starts + 1);
+}
+
 TEST_F(AudioManagerTest, MissingSourcesOrClipsAreSkipped) {
   GameObject* go = GameObject::Create("Bare");
   AudioManager* am = go->AddComponent<AudioManager>();
   am->PlayCharacterJump();
   am->PlayOutOfTime();
   am->PlayMainMusic();
+  am->PlayHomeMusic();
   am->OffSound();
   EXPECT_TRUE(device.shots.empty());
 }
@@ -198,6 +235,16 @@ TEST_F(AudioManagerTest, ShippedManagerHasEveryClip) {
     ASSERT_NE(*field, nullptr);
     EXPECT_TRUE(std::filesystem::exists(Resources::ContentPath((*field)->file))) << (*field)->file;
     EXPECT_GT((*field)->length, 0);
+  }
+  // A level track for each world, each a file of its own; World 1 plays the main track.
+  ASSERT_EQ(am->worldMusic.size(), 4u);
+  EXPECT_EQ(am->worldMusic[0], am->mainMusicMfx);
+  for (size_t w = 0; w < am->worldMusic.size(); ++w) {
+    ASSERT_NE(am->worldMusic[w], nullptr) << "world " << w + 1;
+    EXPECT_TRUE(std::filesystem::exists(Resources::ContentPath(am->worldMusic[w]->file))) << am->worldMusic[w]->file;
+    for (size_t v = 0; v < w; ++v) EXPECT_NE(am->worldMusic[v]->file, am->worldMusic[w]->file);
+    EXPECT_NE(am->worldMusic[w], am->bonusMusicMfx);
+    EXPECT_NE(am->worldMusic[w], am->homeMusic);
   }
   std::vector<const AudioClip*> distinct;
   for (AudioClip** field : ClipFields(am)) {

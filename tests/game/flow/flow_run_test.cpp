@@ -103,10 +103,13 @@ TEST(FlowRun, ThePipePassageIntoTheBonusRoomAndBack) {
   nlohmann::json inside = RunLevel1(dir, script, 1100);
   EXPECT_EQ(inside["player"]["x"], 192.0) << "at the arrival marker";
   EXPECT_EQ(inside["checkpoint"]["x"], 120.0) << "the checkpoint on the way was touched";
+  EXPECT_EQ(inside["music"]["clip"], "Audio/bonusMusicMfx.wav");
   nlohmann::json out = RunLevel1(dir, script, 1420);
   EXPECT_EQ(out["player"]["x"], 136.0) << "at the return marker";
   EXPECT_EQ(out["player"]["grounded"], true);
   EXPECT_EQ(out["player"]["dead"], false);
+  EXPECT_EQ(out["music"]["clip"], "Audio/mainMusicMfx.wav") << "the level's own track again";
+  EXPECT_EQ(out["music"]["playing"], true);
 }
 
 }  // namespace

@@ -325,7 +325,8 @@ void LevelBuilder::Section(const std::string& m, bool intro) {
     Gap(2);
     const int count = hard ? 3 : 2;
     for (int i = 0; i < count; ++i) {
-      const int w = hard ? 2 + Rand(3) : 4;
+      // Late in the game a ledge may be a single block: a small landing to aim for.
+      const int w = !hard ? 4 : _hardness > 0.5f && Chance(0.3f) ? 1 : 2 + Rand(3);
       // Over the pit floor, two rows of headroom under the ledges for a tall player.
       const int top = std::min(intro ? base + 2 : base + 1 + Rand(2), kTopY - 3);
       Island(_x, top, w);

@@ -8,6 +8,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/physics2d/segment_stretches.h"
 #include "engine/physics2d/tile_grid.h"
 
 namespace bb::physics {
@@ -70,21 +71,13 @@ class MoverGrid {
 template <class F>
 void MoverGrid::Segment(b2Vec2 p1, b2Vec2 d, const float& clip, F&& fn) const {
   if (_count == 0) return;
-  const float length = d.Length();
-  const int chunks = length > 4 * kCell ? int(std::min(length / (4 * kCell), 1e6f)) + 1 : 1;
-  for (int k = 0; k < chunks; ++k) {
-    const float t0 = float(k) / float(chunks), t1 = k + 1 == chunks ? 1.f : float(k + 1) / float(chunks);
-    if (t0 > clip) return;
-    const b2Vec2 a = p1 + t0 * d, b = p1 + std::min(t1, std::max(clip, t0)) * d;
-    b2AABB box;
-    box.lowerBound = b2Min(a, b);
-    box.upperBound = b2Max(a, b);
+  ForEachSegmentStretch(p1, d, clip, kCell, [&](const b2AABB& box) {
     const CellRange range = RangeOf(box);
     for (int r = range.r0; r <= range.r1; ++r)
       for (int c = range.c0; c <= range.c1; ++c)
         for (const Entry& e : _buckets[Bucket(c, r)])
           if (e.c == c && e.r == r && e.FirstIn(range)) fn(e.leaf);
-  }
+  });
 }
 
 }  // namespace bb::physics

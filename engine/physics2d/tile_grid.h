@@ -11,6 +11,8 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/physics2d/segment_stretches.h"
+
 namespace bb {
 class Collider2D;
 class GameObject;
@@ -115,21 +117,12 @@ void TileGrid::Cells(b2AABB box, F&& fn) const {
 template <class F>
 void TileGrid::Segment(b2Vec2 p1, b2Vec2 d, const float& clip, F&& fn) const {
   if (_live == 0) return;
-  // In stretches of a few cells, so that a long ray stops soon after its nearest hit.
-  const float length = d.Length();
-  const int chunks = length > 4 * _cell ? int(std::min(length / (4 * _cell), 1e6f)) + 1 : 1;
-  for (int k = 0; k < chunks; ++k) {
-    const float t0 = float(k) / float(chunks), t1 = k + 1 == chunks ? 1.f : float(k + 1) / float(chunks);
-    if (t0 > clip) return;
-    const b2Vec2 a = p1 + t0 * d, b = p1 + std::min(t1, std::max(clip, t0)) * d;
-    b2AABB box;
-    box.lowerBound = b2Min(a, b);
-    box.upperBound = b2Max(a, b);
+  ForEachSegmentStretch(p1, d, clip, _cell, [&](const b2AABB& box) {
     Cells(box, [&](size_t cell) {
       for (uint32_t i = _start[cell], end = _start[cell + 1]; i < end; ++i)
         if (_entries[i].slot >= 0) fn(_entries[i]);
     });
-  }
+  });
 }
 
 }  // namespace bb::physics

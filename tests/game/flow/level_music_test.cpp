@@ -17,28 +17,19 @@
 #include "game/flow/audio_manager.h"
 #include "game/level/level_loader.h"
 #include "tests/support/run_app.h"
-#include "tests/support/runtime_fixture.h"
+#include "tests/support/shipped_content_fixture.h"
 
 namespace bb::test {
 namespace {
 
-class ShippedMusicTest : public RuntimeTest {
+class ShippedMusicTest : public ShippedContentTest {
  protected:
   void SetUp() override {
-    RuntimeTest::SetUp();
     Log::SetQuiet(true);
-    PlayerPrefs::DeleteAll();
-    Application::SetDataPath(BB_CONTENT_DIR);
-    Resources::UnloadAll();
-    ProjectSettings::Load(Resources::ContentPath("ProjectSettings.json"));
-    LevelLoader::deterministicFetch = true;
+    ShippedContentTest::SetUp();
   }
   void TearDown() override {
-    LevelLoader::deterministicFetch = false;
-    RuntimeTest::TearDown();
-    Resources::UnloadAll();
-    Application::SetDataPath("");
-    PlayerPrefs::DeleteAll();
+    ShippedContentTest::TearDown();
     Log::SetQuiet(false);
   }
   static std::string PlayingFile() {

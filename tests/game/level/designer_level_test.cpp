@@ -18,7 +18,7 @@
 #include "game/level/level_loader.h"
 #include "game/player/start_marker_spawn.h"
 #include "tests/support/run_app.h"
-#include "tests/support/runtime_fixture.h"
+#include "tests/support/shipped_content_fixture.h"
 
 namespace bb::test {
 namespace {
@@ -65,15 +65,10 @@ TEST(DesignerLevel, PlayingAFileLeavesTheStoredProgressAlone) {
   EXPECT_EQ(bytes.str(), R"({"CurrentLevel": 7, "Coin": 3})");
 }
 
-class DesignerReloadTest : public RuntimeTest {
+class DesignerReloadTest : public ShippedContentTest {
  protected:
   void SetUp() override {
-    RuntimeTest::SetUp();
-    PlayerPrefs::DeleteAll();
-    Application::SetDataPath(BB_CONTENT_DIR);
-    Resources::UnloadAll();
-    ProjectSettings::Load(Resources::ContentPath("ProjectSettings.json"));
-    LevelLoader::deterministicFetch = true;
+    ShippedContentTest::SetUp();
     std::filesystem::copy_file(BB_CONTENT_DIR "/StreamingAssets/Level1.tmx", _file);
     LevelLoader::designerFile = _file;
     LevelLoader::designerWorld = 1;
@@ -88,12 +83,8 @@ class DesignerReloadTest : public RuntimeTest {
     Runtime::Get().RemoveSystem(&DesignerReload::Get());
     DesignerReload::Get().Stop();
     LevelLoader::designerFile.clear();
-    LevelLoader::deterministicFetch = false;
     Log::EndCapture();
-    RuntimeTest::TearDown();
-    Resources::UnloadAll();
-    Application::SetDataPath("");
-    PlayerPrefs::DeleteAll();
+    ShippedContentTest::TearDown();
   }
   static bool RunUntilPlaced() {
     for (int i = 0; i < 120; ++i) {

@@ -25,28 +25,13 @@
 #include "game/level/level_loader.h"
 #include "game/level/open_game.h"
 #include "engine/core/time.h"
-#include "tests/support/runtime_fixture.h"
+#include "tests/support/shipped_content_fixture.h"
 
 namespace bb::test {
 namespace {
 
-class GameSceneTest : public RuntimeTest {
+class GameSceneTest : public ShippedContentTest {
  protected:
-  void SetUp() override {
-    RuntimeTest::SetUp();
-    PlayerPrefs::DeleteAll();
-    Application::SetDataPath(BB_CONTENT_DIR);
-    Resources::UnloadAll();
-    ProjectSettings::Load(Resources::ContentPath("ProjectSettings.json"));
-    LevelLoader::deterministicFetch = true;
-  }
-  void TearDown() override {
-    LevelLoader::deterministicFetch = false;
-    RuntimeTest::TearDown();
-    Resources::UnloadAll();
-    Application::SetDataPath("");
-    PlayerPrefs::DeleteAll();
-  }
   static UIManager* UI() { return GameManager::_UIManager.get(); }
   static LevelLoader* Loader() { return LevelLoader::_instance.get(); }
 };

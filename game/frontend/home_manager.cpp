@@ -143,7 +143,6 @@ void HomeManager::UpdateCoin() {
 
 void HomeManager::ToggleSound() {
   AudioManager* audio = AudioManager::Instance();
-  if (audio) audio->PlayHomeMusic();
   if (PlayerPrefs::GetInt("Sound") != 0) {
     SetSprite(soundImage, soundOn);
     if (audio) audio->OnSound();

@@ -102,12 +102,10 @@ SDL_Surface* Half(SDL_Surface* s) {
   return h;
 }
 
-// Writes `text` on a dark plate at (x, y) in the built-in font, each font pixel `scale` pixels,
+// Writes `text` on a dark plate at (x, y) in the built-in font (its sheet `glyphs`), each font pixel `scale` pixels,
 // so a strip says which file it is without a legend beside the picture.
-void Label(SDL_Surface* sheet, int x, int y, const std::string& text, int scale) {
+void Label(SDL_Surface* sheet, SDL_Surface* glyphs, int x, int y, const std::string& text, int scale) {
   const bb::BitmapFont* font = bb::BitmapFont::BuiltIn();
-  SDL_Surface* glyphs = static_cast<SDL_Surface*>(bb::BitmapFont::MakeBuiltInSurface());
-  if (!glyphs) return;
   int width = 0;
   for (char c : text) width += font->Advance(c);
   const int pad = scale * 2;
@@ -122,7 +120,6 @@ void Label(SDL_Surface* sheet, int x, int y, const std::string& text, int scale)
     SDL_BlitScaled(glyphs, &from, sheet, &to);
     pen += font->Advance(c) * scale;
   }
-  SDL_FreeSurface(glyphs);
 }
 
 // "12 / 62" for a file that levels 12 and 62 play; the first five files are one level each.
@@ -197,15 +194,17 @@ int main(int argc, char** argv) {
     for (SDL_Surface* s : strips) w = std::max(w, s->w), h += s->h + kSpace;
     SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, w, h - kSpace, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(sheet, nullptr, SDL_MapRGB(sheet->format, 24, 24, 32));
+    SDL_Surface* glyphs = static_cast<SDL_Surface*>(bb::BitmapFont::MakeBuiltInSurface());
     int y = 0;
     for (size_t i = 0; i < strips.size(); ++i) {
       SDL_Surface* s = strips[i];
       SDL_Rect to{0, y, s->w, s->h};
       SDL_BlitSurface(s, nullptr, sheet, &to);
-      Label(sheet, 8, y + 8, LevelsOfFile(files[i]), 6);
+      if (glyphs) Label(sheet, glyphs, 8, y + 8, LevelsOfFile(files[i]), 6);
       y += s->h + kSpace;
       SDL_FreeSurface(s);
     }
+    SDL_FreeSurface(glyphs);
     SDL_Surface* half = Half(sheet);
     const std::string path = outDir + "/World" + std::to_string(world) + ".png";
     if (IMG_SavePNG(half, path.c_str()) != 0) {

@@ -45,26 +45,18 @@ void LevelBuilder::StepTo(int h) {
 
 // A slope's column counts as ground one row higher, so the surface beside it joins without a
 // corner; the cell under the slope is fill, as under a slope in the catalogue's pictures.
-void LevelBuilder::SlopeUp(bool gentle) {
-  const int n = gentle ? 2 : 1;
-  for (int i = 0; i < n; ++i) {
-    _grid.SetGround(_x, _gh + 1);
-    _grid.Set(_x, _gh + 1, gentle ? (i == 0 ? gid::kSlope22UpLow : gid::kSlope22UpHigh) : gid::kSlope45Up);
-    _grid.Set(_x, _gh, gid::kGroundFill);
+void LevelBuilder::Slope(bool up, bool gentle) {
+  // Rising, the slope stands in the row above the ground; falling, in the ground's own top row.
+  const int row = up ? _gh + 1 : _gh;
+  const int first = up ? gid::kSlope22UpLow : gid::kSlope22DownHigh;
+  const int second = up ? gid::kSlope22UpHigh : gid::kSlope22DownLow;
+  for (int i = 0; i < (gentle ? 2 : 1); ++i) {
+    _grid.SetGround(_x, row);
+    _grid.Set(_x, row, gentle ? (i == 0 ? first : second) : up ? gid::kSlope45Up : gid::kSlope45Down);
+    _grid.Set(_x, row - 1, gid::kGroundFill);
     ++_x;
   }
-  ++_gh;
-}
-
-void LevelBuilder::SlopeDown(bool gentle) {
-  const int n = gentle ? 2 : 1;
-  for (int i = 0; i < n; ++i) {
-    _grid.SetGround(_x, _gh);
-    _grid.Set(_x, _gh, gentle ? (i == 0 ? gid::kSlope22DownHigh : gid::kSlope22DownLow) : gid::kSlope45Down);
-    _grid.Set(_x, _gh - 1, gid::kGroundFill);
-    ++_x;
-  }
-  --_gh;
+  _gh += up ? 1 : -1;
 }
 
 void LevelBuilder::Island(int x, int y, int width) {
@@ -304,7 +296,7 @@ void LevelBuilder::Section(const std::string& m, bool intro) {
     // A rise and a fall on slopes, steep or gentle, with a plateau between; no enemy is placed on
     // a slope, so the first meeting with one is on the level.
     const int rise = std::min(1 + Rand(2) + (hard && Chance(0.5f) ? 1 : 0), 5 - _gh);
-    for (int i = 0; i < rise; ++i) SlopeUp(Chance(0.5f));
+    for (int i = 0; i < rise; ++i) Slope(true, Chance(0.5f));
     const int plateau = _x;
     Flat(4 + Rand(4));
     Coins(plateau + 1, _x - 2, _gh + 2);
@@ -314,7 +306,7 @@ void LevelBuilder::Section(const std::string& m, bool intro) {
       _grid.Set(plateau + 2, _gh + 4, Chance(0.2f) ? gid::kBonusStar : gid::kBonusCoin);
       _grid.Set(plateau + 3, _gh + 4, gid::kBonusEmpty);
     }
-    for (int i = 0; i < rise; ++i) SlopeDown(Chance(0.5f));
+    for (int i = 0; i < rise; ++i) Slope(false, Chance(0.5f));
     Flat(2);
   } else if (m == "islands") {
     // Ledges floating over a pit, each a short jump from the last; met first over a pit floor to

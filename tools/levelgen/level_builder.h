@@ -42,8 +42,7 @@ class LevelBuilder {
   void Gap(int n);
   void StepTo(int h);  // up or down to height h in steps the player climbs
   // One row up or down on a slope: 45 degrees in one column, or the gentle 22.5 in two.
-  void SlopeUp(bool gentle);
-  void SlopeDown(bool gentle);
+  void Slope(bool up, bool gentle);
   // A ledge of ground floating with its top at row y: two rows (surface and underside), or a
   // single block when one tile wide.
   void Island(int x, int y, int width);

@@ -1,5 +1,6 @@
 #include "game/level/level_check.h"
 
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <utility>
@@ -20,6 +21,17 @@ constexpr int kBonusArrival = 70, kBonusReturn = 71;
 // the trampoline.
 bool Solid(int index) {
   return (index >= 0 && index <= 38) || (index >= 42 && index <= 45);
+}
+
+// A passage's descent sinks the player 10 units below where it stands on the marker. The player is
+// killed below the camera's bounds: 25 units high around the fixed view's centre at y 4.125.
+constexpr float kDescent = 10;
+constexpr float kLevelBottom = 4.125f - 25 / 2.0f;
+
+std::string Units(float v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3g", v);
+  return text;
 }
 
 class Collector : public LevelFileHandler {
@@ -96,6 +108,24 @@ std::vector<LevelFinding> CheckLevel(std::string_view text, int world) {
                      points->empty() ? enters.front().y : points->back().y, 0, "bonus area points",
                      std::to_string(points->size()) + " bonus area " + what + " (a level with passages has one of each)"});
   }
+  // The lowest a player can stand in a marker is on the first solid cell under it (a cell's top is
+  // half a unit above its centre); with nothing under it, the bottom row.
+  for (const auto* markers : {&enters, &exits})
+    for (const auto& m : *markers) {
+      int below = -2;
+      for (int y = m.y - 1; y >= -1 && below == -2; --y) {
+        auto it = at.find({m.x, y});
+        if (it == at.end()) continue;
+        for (int index : it->second)
+          if (Solid(index)) below = y;
+      }
+      const float feet = below + 0.5f, end = feet - kDescent;
+      if (end < kLevelBottom)
+        out.push_back({m.x, m.y, 0, "passage descent",
+                       std::string(markers == &enters ? "entry" : "exit") + " marker: stood on at y " + Units(feet) +
+                           ", its descent ends at y " + Units(end) + ", below the level's bottom at " +
+                           Units(kLevelBottom) + " (a heart is lost)"});
+    }
   for (const auto& s : starts) {
     bool ground = false;
     for (int y = s.y - 1; y >= -1 && !ground; --y) {

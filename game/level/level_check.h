@@ -1,8 +1,9 @@
 #pragma once
 // The rules a shipped level file must keep, beyond being readable: one start, one way to finish
 // (a castle gate, or a boss), only entries its world loads, passages that lead somewhere and back,
-// a start with ground under it, nothing outside the map. Each finding names the file, the cell and
-// the rule, so a designer can go straight to it in the editor.
+// a start with ground under it, passage descents that stay inside the level, nothing outside the
+// map. Each finding names the file, the cell and the rule, so a designer can go straight to it in
+// the editor.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -91,12 +91,15 @@ void LevelBuilder::BonusArea() {
   for (int x = room + 4; x <= room + 9; ++x)
     _grid.Set(x, 5, x == room + 6 || x == room + 7 ? gid::kBrickCoins : gid::kBonusCoin);
   _grid.Set(room + 1, 1, gid::kBonusArrival);
-  // The way back out: a pipe with the exit marker on its mouth.
-  _grid.Set(room + 13, 0, gid::kPipeLeft);
-  _grid.Set(room + 14, 0, gid::kPipeRight);
-  _grid.Set(room + 13, 1, gid::kPipeTopLeft);
-  _grid.Set(room + 14, 1, gid::kPipeTopRight);
-  _grid.Set(room + 13, 2, gid::kPassageExit);
+  // The way back out: a pipe with the exit marker on its mouth, three high, so the descent
+  // (10 units below where the player stands) ends above the level's bottom bound.
+  for (int y = 0; y <= 1; ++y) {
+    _grid.Set(room + 13, y, gid::kPipeLeft);
+    _grid.Set(room + 14, y, gid::kPipeRight);
+  }
+  _grid.Set(room + 13, 2, gid::kPipeTopLeft);
+  _grid.Set(room + 14, 2, gid::kPipeTopRight);
+  _grid.Set(room + 13, 3, gid::kPassageExit);
   _grid.Set(_returnX, _returnY, gid::kBonusReturn);
 }
 

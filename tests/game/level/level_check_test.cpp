@@ -1,5 +1,5 @@
 // The level rules: every shipped file keeps them, and each rule catches its own fault in a small
-// map (a 6 x 4 map; the bottom row is y = -1, the top y = 2).
+// map (6 wide and mostly 4 high; the bottom row is y = -1).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,9 +14,16 @@ namespace bb::test {
 namespace {
 
 std::string Map(const std::string& rows, const std::string& objects = "") {
-  return "<?xml version=\"1.0\"?>\n<map width=\"6\" height=\"4\">\n"
-         " <layer name=\"Tile Layer 1\" width=\"6\" height=\"4\">\n  <data encoding=\"csv\">\n" +
+  const std::string h = std::to_string(std::count(rows.begin(), rows.end(), '\n'));
+  return "<?xml version=\"1.0\"?>\n<map width=\"6\" height=\"" + h + "\">\n"
+         " <layer name=\"Tile Layer 1\" width=\"6\" height=\"" + h + "\">\n  <data encoding=\"csv\">\n" +
          rows + "</data>\n </layer>\n <objectgroup>\n" + objects + " </objectgroup>\n</map>\n";
+}
+
+// Passage markers (55 in, 56 out) stand on pipes (30, 31) in maps 6 high (top row y = 4), where
+// a descent from the top of a three-high pipe ends inside the level.
+std::string Tall(const std::string& top, const std::string& markers, const std::string& pipeTops) {
+  return Map(top + ",\n" + markers + ",\n" + pipeTops + ",\n0,0,31,31,31,0,\n0,51,31,31,31,54,\n2,2,2,2,2,2\n");
 }
 
 // Start (51) above ground (2), the gate (54) at the right.
@@ -64,12 +71,15 @@ INSTANTIATE_TEST_SUITE_P(
              nullptr},
         Case{"FillerEntry", Map("0,0,0,0,0,0,\n0,0,0,70,0,0,\n0,51,0,0,0,54,\n2,2,2,2,2,2\n"), 4, "loaded entry"},
         Case{"BonusAreaMarkers", Map("0,0,0,0,0,0,\n0,0,71,72,0,0,\n0,51,0,0,0,54,\n2,2,2,2,2,2\n"), 1, nullptr},
-        Case{"PassageWithoutArrival", Map("0,0,0,0,0,0,\n0,0,0,72,0,0,\n0,51,55,56,0,54,\n2,2,2,2,2,2\n"), 1,
-             "bonus area points"},
+        Case{"PassageWithoutArrival", Tall("0,0,0,72,0,0", "0,0,55,56,0,0", "0,0,30,30,0,0"), 1, "bonus area points"},
         Case{"TwoArrivals", Map("0,0,0,0,0,0,\n0,71,71,72,0,0,\n0,51,0,0,0,54,\n2,2,2,2,2,2\n"), 1, "bonus area points"},
-        Case{"PassageWithoutExit", Map("0,0,0,0,0,0,\n0,71,72,0,0,0,\n0,51,0,55,0,54,\n2,2,2,2,2,2\n"), 1,
-             "passages in pairs"},
-        Case{"PassagePair", Map("0,0,0,0,0,0,\n0,71,72,0,0,0,\n0,51,55,56,0,54,\n2,2,2,2,2,2\n"), 1, nullptr},
+        Case{"PassageWithoutExit", Tall("0,71,72,0,0,0", "0,0,55,0,0,0", "0,0,30,0,0,0"), 1, "passages in pairs"},
+        Case{"PassagePair", Tall("0,71,72,0,0,0", "0,0,55,0,56,0", "0,0,30,0,30,0"), 1, nullptr},
+        // The generated bonus areas' fault: an exit on a pipe two high sinks the player 2 units
+        // lower, past the bottom bound, and a heart is lost.
+        Case{"ExitSinksBelowTheLevel", Map("0,71,72,0,0,0,\n0,0,55,0,0,0,\n0,0,30,0,0,0,\n0,0,31,0,56,0,\n"
+                                           "0,51,31,0,30,54,\n2,2,2,2,2,2\n"), 1, "passage descent"},
+        Case{"MarkerOverNothing", Tall("0,71,72,0,0,0", "0,0,55,0,0,56", "0,0,30,0,0,0"), 1, "passage descent"},
         Case{"StartOverAPit", Map("0,0,0,0,0,0,\n0,0,0,0,0,0,\n0,51,0,0,0,54,\n2,0,2,2,2,2\n"), 1,
              "start on ground"},
         Case{"StartOverWater", Map("0,0,0,0,0,0,\n0,0,0,0,0,0,\n0,51,0,0,0,54,\n2,42,2,2,2,2\n"), 1,

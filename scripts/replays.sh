@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Finds new level replays for the levels whose stored one no longer clears (tools/autoplay
 # --stale), several levels at once, then stores the state hashes of the replays that changed.
+# Where a level has a bonus area the search goes through it first, and falls back on the finish
+# alone when it finds no way (tools/autoplay --goal).
 # In a boss level the search ranks branches by the boss's hit points first and, at the boss, by how
 # near they are to a stomp (tools/autoplay/ranking.h), so it fights the boss in its arena; a boss
 # level whose search fails says so like any other.
@@ -14,7 +16,8 @@ first=${range%-*}
 last=${range#*-}
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-seq "$first" "$last" | xargs -P "$jobs" -I{} "$build/tools/autoplay" --stale --level {} --data "$here/content" >> "$log" || true
+# JOBS levels at once, each playing one branch at a time: JOBS processes busy in all.
+seq "$first" "$last" | JOBS=1 xargs -P "$jobs" -I{} "$build/tools/autoplay" --stale --level {} --data "$here/content" >> "$log" || true
 sort -n -k2 "$log" | grep -v '^autoplay: ' || true
 "$here/scripts/rehash-replays.sh" "$build"
 if grep -q 'NOT cleared' "$log"; then

@@ -104,6 +104,17 @@ SearchResult Search(const SearchOptions& o) {
   Settings().socketName = name;
   Settings().scriptPath = o.out;
   Settings().seed = o.seed;
+  Settings().bonusGoal = o.bonusGoal;
+  // A pipe of tokens, one per job: every branch process exists at once, but only as many as
+  // there are tokens play their move at the same time.
+  int tokens[2] = {-1, -1};
+  if (::pipe(tokens) == 0) {
+    const int jobs = o.jobs > 0 ? o.jobs : std::max(1, static_cast<int>(::sysconf(_SC_NPROCESSORS_ONLN)));
+    for (int i = 0; i < jobs; ++i)
+      if (::write(tokens[1], "t", 1) != 1) break;
+  }
+  Settings().jobTokens = tokens[0];
+  Settings().jobReturn = tokens[1];
   Settings().header = "# Found by tools/autoplay for level " + std::to_string(o.level) + ".\n";
   const pid_t root = StartGame(o, prefs);
   Settings().active = false;
@@ -149,9 +160,11 @@ SearchResult Search(const SearchOptions& o) {
       }
     }
     if (o.verbose && round % 10 == 0)
-      std::fprintf(stderr, "autoplay: level %d round %d: %zu branches, best x %.1f, %ld states, boss %d\n", o.level,
-                   round, generation.size(), result.bestX, result.states,
-                   generation.empty() ? -1 : generation.front().report.bossHealth);
+      std::fprintf(stderr, "autoplay: level %d round %d: %zu branches, best x %.1f, %ld states, boss %d, front at x %.1f y %.1f"
+                   " after %d descents\n", o.level, round, generation.size(), result.bestX, result.states,
+                   generation.empty() ? -1 : generation.front().report.bossHealth,
+                   generation.empty() ? 0 : generation.front().report.x, generation.empty() ? 0 : generation.front().report.y,
+                   generation.empty() ? 0 : generation.front().report.descents);
     Reap();
     if (result.cleared || kept == 0) break;
     generation = Gather(listener, kept * moveCount);
@@ -159,6 +172,8 @@ SearchResult Search(const SearchOptions& o) {
   ::close(listener);
   ::kill(root, SIGKILL);
   Reap();
+  for (int fd : tokens)
+    if (fd >= 0) ::close(fd);
   std::filesystem::remove(prefs);
   return result;
 }

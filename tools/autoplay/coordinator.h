@@ -15,6 +15,8 @@ struct SearchOptions {
   long maxStates = 60000;  // moves tried before giving up
   unsigned seed = 1;
   bool verbose = false;
+  bool bonusGoal = false;  // through the level's bonus area and back before the finish
+  int jobs = 0;            // branches that play at once (0: one per processor)
 };
 
 struct SearchResult {

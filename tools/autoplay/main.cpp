@@ -1,12 +1,17 @@
 // autoplay: finds, for each level, an input script that clears it, by a search over the
 // deterministic headless game, and writes it as content/Replays/Level<N>.txt.
-//   autoplay [--levels A-B] [--level N] [--data DIR] [--stale] [--beam B] [--max-states S] [-v]
+//   autoplay [--levels A-B] [--level N] [--data DIR] [--stale] [--goal G] [--beam B] [--max-states S] [-v]
 // --stale keeps every replay that still clears and searches only for the others (make replays).
-// Each level prints the states the search tried: a measure of how hard it was to find a way.
+// --goal bonus goes through the level's bonus area before the finish, finish heads straight for
+// it; auto (the default) tries the bonus area first where there is one. JOBS in the environment
+// (default: one per processor) caps how many branches play at once.
+// Each level prints the states the search tried, a measure of how hard it was to find a way, and
+// writes it into the replay ("# effort").
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -76,8 +81,10 @@ Verdict Replay(const std::string& data, int level, const std::string& script) {
 
 void Usage() {
   std::fputs(
-      "usage: autoplay [--levels A-B | --level N] [--data DIR] [--stale] [--beam B] [--max-states S] [-v]\n"
-      "  writes DIR/Replays/Level<N>.txt (default DIR: content) for each level it clears\n",
+      "usage: autoplay [--levels A-B | --level N] [--data DIR] [--stale] [--goal auto|bonus|finish]\n"
+      "                [--beam B] [--max-states S] [-v]\n"
+      "  writes DIR/Replays/Level<N>.txt (default DIR: content) for each level it clears;\n"
+      "  JOBS in the environment caps the branches that play at once\n",
       stderr);
 }
 
@@ -88,6 +95,8 @@ int main(int argc, char** argv) {
   int first = 1, last = 100;
   bool stale = false;
   autoplay::SearchOptions o;
+  std::string goal = "auto";
+  if (const char* jobs = std::getenv("JOBS")) o.jobs = std::atoi(jobs);
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -98,6 +107,9 @@ int main(int argc, char** argv) {
     else if (a == "--levels" && hasValue && std::sscanf(argv[i + 1], "%d-%d", &first, &last) == 2) ++i;
     else if (a == "--data" && hasValue) o.data = argv[++i];
     else if (a == "--beam" && hasValue) o.beam = std::atoi(argv[++i]);
+    else if (a == "--goal" && hasValue && (std::string(argv[i + 1]) == "auto" || std::string(argv[i + 1]) == "bonus" ||
+                                           std::string(argv[i + 1]) == "finish"))
+      goal = argv[++i];
     else if (a == "--max-states" && hasValue) o.maxStates = std::atol(argv[++i]);
     else return Usage(), 2;
   }
@@ -116,8 +128,18 @@ int main(int argc, char** argv) {
     }
     o.level = level;
     o.out = out + ".new";
-    const autoplay::SearchResult r = autoplay::Search(o);
-    const Verdict v = r.cleared ? Replay(o.data, level, o.out) : Verdict{false, 0, "not found"};
+    o.bonusGoal = goal != "finish";
+    autoplay::SearchResult r = autoplay::Search(o);
+    Verdict v = r.cleared ? Replay(o.data, level, o.out) : Verdict{false, 0, "not found"};
+    if (!v.cleared && goal == "auto") {
+      // No way through the bonus area: the finish alone.
+      o.bonusGoal = false;
+      const long before = r.states;
+      r = autoplay::Search(o);
+      r.states += before;
+      v = r.cleared ? Replay(o.data, level, o.out) : Verdict{false, 0, "not found"};
+    }
+    if (v.cleared) std::ofstream(o.out, std::ios::app) << "# effort " << r.states << " states\n";
     if (v.cleared) {
       std::filesystem::rename(o.out, out);
       ++regenerated;

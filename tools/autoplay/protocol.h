@@ -21,6 +21,14 @@ struct Report {
   std::int32_t bossInPlay = 0;    // 1: the boss is in the level and fights; bossX, bossY say where
   float bossX = 0, bossY = 0;
   std::int32_t health = 0;        // the player's hit points
+  // The bonus-area goal: how far the branch is on the trip through the passages (0 before the way
+  // in, 1 going down it, 2 in the bonus area, 3 going down the way out, 4 back), and while the
+  // goal still wants a marker, where it is.
+  std::int32_t descents = 0;
+  std::int32_t hasTarget = 0;
+  float targetX = 0, targetY = 0;
+  std::int32_t jumps = 0;  // jump presses so far: a person does not hop without a reason
+  std::int32_t coins = 0;
 };
 
 constexpr int kMaxBranches = 16;

@@ -1,7 +1,7 @@
 #pragma once
-// Which of two branches the search keeps first. Farthest first; at the same distance (against a
-// wall, say) the highest, so a branch riding a lift or thrown up by a trampoline is not crowded
-// out by the ones pressing on the wall below.
+// Which of two branches the search keeps first. Farthest first; at the same distance the one with
+// more coins and fewer jumps, then (against a wall, say) the highest, so a branch riding a lift or
+// thrown up by a trampoline is not crowded out by the ones pressing on the wall below.
 //
 // In a boss level, a branch that has hurt the boss more is ahead of every other: the arena's walls
 // stop the distance from telling branches apart. Next to a boss that still fights, or past it, the
@@ -29,6 +29,15 @@ inline float StompDistance(const Report& r) {
 }
 
 inline bool Ahead(const Report& a, const Report& b) {
+  // Given the bonus area as a goal: a branch further through the passages is ahead, and while a
+  // marker is still wanted, the one nearer it: beside it, then level with it (on its pipe).
+  if (a.descents != b.descents) return a.descents > b.descents;
+  if (a.hasTarget && b.hasTarget) {
+    const long ad = std::lround(std::abs(a.x - a.targetX) * 2), bd = std::lround(std::abs(b.x - b.targetX) * 2);
+    if (ad != bd) return ad < bd;
+    const long ah = std::lround(std::abs(a.y - a.targetY) * 2), bh = std::lround(std::abs(b.y - b.targetY) * 2);
+    if (ah != bh) return ah < bh;
+  }
   if (a.bossHealth != b.bossHealth && a.bossHealth >= 0 && b.bossHealth >= 0) return a.bossHealth < b.bossHealth;
   const bool aFights = AtTheBoss(a), bFights = AtTheBoss(b);
   if (aFights != bFights) return aFights;
@@ -37,8 +46,12 @@ inline bool Ahead(const Report& a, const Report& b) {
     if (ad != bd) return ad < bd;
     if (a.health != b.health) return a.health > b.health;
   } else {
-    const long ax = std::lround(a.x * 4), bx = std::lround(b.x * 4);
+    // Half a tile decides; within it the branch with more coins and fewer jumps, as a person
+    // plays, and only then the higher one (riding a lift, thrown up by a trampoline).
+    const long ax = std::lround(a.x * 2), bx = std::lround(b.x * 2);
     if (ax != bx) return ax > bx;
+    if (a.coins != b.coins) return a.coins > b.coins;
+    if (a.jumps != b.jumps) return a.jumps < b.jumps;
     if (a.y != b.y) return a.y > b.y;
   }
   if (a.frame != b.frame) return a.frame < b.frame;

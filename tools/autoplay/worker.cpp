@@ -1,6 +1,9 @@
 #include "tools/autoplay/worker.h"
 
+#include <poll.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +23,8 @@
 #include "game/physics/tamber_controller.h"
 #include "game/player/character_behavior.h"
 #include "game/player/input_manager.h"
+#include "game/level/game_manager.h"
+#include "game/world/hidden_object.h"
 #include "tools/autoplay/moves.h"
 #include "tools/autoplay/protocol.h"
 #include "tools/autoplay/ranking.h"
@@ -35,7 +40,8 @@ namespace {
 
 constexpr int kFramesAfterClear = 300;
 constexpr float kFellOut = -2.0f;  // below the bottom row of every level: nothing is left to land on
-constexpr float kInsideTheGate = 1e6f;  // how far a player that has gone into the castle gate counts
+constexpr float kInsideTheGate = 1e6f;
+constexpr float kNoMarker = -1e6f;  // how far a player that has gone into the castle gate counts
 // The level's boss while it still fights.
 const bb::GameObject* LivingBoss() {
   for (const auto& go : bb::Runtime::Get().objects()) {
@@ -57,11 +63,16 @@ class Worker : public bb::EngineSystem {
       bb::LevelLoader* loader = bb::LevelLoader::_instance.get();
       if (!loader || !loader->loadLevelDone || !bb::InputManager::_player.get()) return;
       _searching = true;
+      FindMarkers();
       _fd = Connect(Settings().socketName);
       if (_fd < 0) return Fail();
       if (!ReportAndObey(frame)) return;
     } else if (_inMove >= Moves()[_move].length) {
       if (!ReportAndObey(frame)) return;
+    }
+    if (const bb::CharacterBehavior* p = bb::InputManager::_player.get()) {
+      if (!p->goThrough && _goingThrough) ++_descents;  // counted on arrival, where the next goal starts
+      _goingThrough = p->goThrough;
     }
     SetHeld(frame, HeldAt(Moves()[_move], _inMove++));
   }
@@ -81,12 +92,43 @@ class Worker : public bb::EngineSystem {
       x = kInsideTheGate;
       return Status::PLAYING;
     }
-    if (player->BehaviorState().IsDead || y < kFellOut) return Status::DEAD;
+    // Going down a passage sinks the player far below the floor; that is no fall.
+    if (player->BehaviorState().IsDead || (y < kFellOut && !player->goThrough)) return Status::DEAD;
     return Status::PLAYING;
+  }
+
+  // The passage markers, for the bonus goal: the way in, then the way out.
+  void FindMarkers() {
+    for (const auto& go : bb::Runtime::Get().objects()) {
+      if (!go || go->_destroyed) continue;
+      if (const auto* h = go->GetComponent<bb::HiddenObject>())
+        (h->currentType == bb::HiddenObject::TYPE::ENTER ? _entryMarker : _exitMarker) = go->transform->position();
+    }
+  }
+
+  // Job tokens: a branch plays its move holding one, and hands it back while it waits.
+  // A branch whose search has ended (its socket closed) stops waiting and ends.
+  void TakeToken() {
+    if (Settings().jobTokens < 0) return;
+    for (;;) {
+      pollfd p[2] = {{Settings().jobTokens, POLLIN, 0}, {_fd, POLLIN, 0}};
+      if (::poll(p, 2, -1) < 0) {
+        if (errno == EINTR) continue;
+        _exit(0);
+      }
+      if (p[1].revents & (POLLIN | POLLHUP | POLLERR)) _exit(0);
+      char t;
+      if ((p[0].revents & POLLIN) && ::read(Settings().jobTokens, &t, 1) == 1) return;
+    }
+  }
+  void GiveToken() {
+    const char t = 't';
+    if (Settings().jobReturn >= 0 && ::write(Settings().jobReturn, &t, 1) < 0) _exit(0);
   }
 
   std::uint64_t Key(float x, float y) {
     bb::StateHasher h;
+    h.Add(_descents);
     h.Add(static_cast<int>(x * 2));
     h.Add(static_cast<int>(y * 2));
     if (bb::CharacterBehavior* p = bb::InputManager::_player.get())
@@ -122,10 +164,21 @@ class Worker : public bb::EngineSystem {
       }
     }
     if (const bb::CharacterBehavior* p = bb::InputManager::_player.get()) r.health = p->Health();
+    if (Settings().bonusGoal) {
+      r.descents = 2 * _descents + (_goingThrough ? 1 : 0);
+      const bb::Vector3 target = _descents == 0 ? _entryMarker : _descents == 1 ? _exitMarker : bb::Vector3(kNoMarker, 0, 0);
+      r.hasTarget = target.x != kNoMarker;
+      r.targetX = r.hasTarget ? target.x : 0;
+      r.targetY = r.hasTarget ? target.y : 0;
+    }
+    r.jumps = _jumps;
+    r.coins = bb::GameManager::_gotCoin;
     r.moves = _moves;
     r.path = _path;
     if (!SendAll(_fd, &r, sizeof r)) _exit(0);
     Command c;
+    if (_holdsToken) GiveToken();
+    _holdsToken = false;
     if (!ReceiveAll(_fd, &c, sizeof c)) _exit(0);
     if (c.write && r.status == static_cast<std::int32_t>(Status::CLEARED)) {
       WriteScript(frame);
@@ -144,6 +197,8 @@ class Worker : public bb::EngineSystem {
         _fd = Connect(Settings().socketName);
         if (_fd < 0) _exit(0);
         _move = c.moves[i];
+        TakeToken();
+        _holdsToken = true;
         _inMove = 0;
         ++_moves;
         _path = (_path ^ static_cast<std::uint64_t>(_move + 1)) * 0x100000001b3ull;
@@ -156,6 +211,7 @@ class Worker : public bb::EngineSystem {
   void SetHeld(int frame, const Held& now) {
     if (!_source) _source = bb::Input::AddSource("script");
     if (now == _held) return;
+    if (now.jump && !_held.jump) ++_jumps;
     // Set now, latched at the start of the next frame: the script line names that frame.
     AppendChanges(_script, frame + 1, _held, now);
     bb::Input::SetAxis(*_source, bb::InputAxis::Horizontal, now.horizontal);
@@ -185,6 +241,9 @@ class Worker : public bb::EngineSystem {
   bool _searching = false, _failed = false;
   int _fd = -1;
   int _move = 0, _inMove = 0, _moves = 0;
+  int _descents = 0, _jumps = 0;
+  bool _goingThrough = false, _holdsToken = false;
+  bb::Vector3 _entryMarker{kNoMarker, 0, 0}, _exitMarker{kNoMarker, 0, 0};
   std::uint64_t _path = 0xcbf29ce484222325ull;
   Held _held;
   std::string _script;

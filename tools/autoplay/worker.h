@@ -14,6 +14,9 @@ struct WorkerSettings {
   std::string scriptPath;  // where the clearing branch writes its script
   std::string header;      // comment lines the script starts with
   unsigned seed = 1;
+  bool bonusGoal = false;  // go down the level's passage, through its bonus area and back out first
+  int jobTokens = -1;      // read end and write end of the pipe of tokens that limits how many
+  int jobReturn = -1;      // branches play at once; -1: no limit
 };
 
 WorkerSettings& Settings();

@@ -20,6 +20,13 @@ struct At {
   At& Health(int h) { return r.health = h, *this; }
   At& Frame(int f) { return r.frame = f, *this; }
   At& Path(std::uint64_t p) { return r.path = p, *this; }
+  At& Jumps(int n) { return r.jumps = n, *this; }
+  At& Coins(int n) { return r.coins = n, *this; }
+  // Given the bonus area as a goal: the stage of the trip, and the marker still wanted (if any).
+  At& Passages(int descents, float markerX = -1, float markerY = 3) {
+    r.descents = descents, r.hasTarget = markerX >= 0, r.targetX = markerX, r.targetY = markerY;
+    return *this;
+  }
 };
 
 struct AheadCase {
@@ -40,6 +47,16 @@ TEST_P(Ranking, KeepsTheBetterBranchFirst) {
 const AheadCase kCases[] = {
     {"WithoutABossFartherIsAhead", At(80).NoBoss().r, At(70).NoBoss().r},
     {"WithoutABossHigherAtTheSameDistance", At(80, 6).NoBoss().r, At(80, 1).NoBoss().r},
+    // A hop gets no farther than a run: the run is kept.
+    {"FewerJumpsAtTheSameDistance", At(80.1f, 1).NoBoss().Jumps(3).r, At(80, 3).NoBoss().Jumps(4).r},
+    {"MoreCoinsAtTheSameDistance", At(80, 1).NoBoss().Coins(5).Jumps(4).r, At(80.1f, 1).NoBoss().Coins(4).r},
+    {"FartherStillBeatsFewerJumps", At(81).NoBoss().Jumps(9).r, At(80).NoBoss().Jumps(0).r},
+    {"OnTheBonusTripDeeperIsAhead", At(60).NoBoss().Passages(2, 90).r, At(120).NoBoss().Passages(0, 50).r},
+    {"GoingDownBeatsStandingOnTheMarker", At(50, -2).NoBoss().Passages(1, 50).r, At(50, 3).NoBoss().Passages(0, 50).r},
+    {"NearerTheWantedMarkerIsAhead", At(48).NoBoss().Passages(0, 50).r, At(56).NoBoss().Passages(0, 50).r},
+    {"OnTheMarkersPipeBeatsBesideIt", At(50, 3).NoBoss().Passages(2, 50).r, At(50, 1).NoBoss().Passages(2, 50).r},
+    {"OnTheMarkersPipeBeatsJumpingOverIt", At(50, 3.2f).NoBoss().Passages(2, 50).r, At(50, 6).NoBoss().Passages(2, 50).r},
+    {"BackOutTheDistanceDecides", At(90).NoBoss().Passages(4).r, At(80).NoBoss().Passages(4).r},
     {"WithoutABossSoonerAtTheSameSpot", At(80).NoBoss().Frame(500).r, At(80).NoBoss().Frame(700).r},
     {"BeforeTheArenaFartherIsAhead", At(120).Boss(60, 150).r, At(100).Boss(60, 150).r},
     {"HurtingTheBossBeatsDistance", At(145).Boss(50, 150).r, At(165).Boss(60, 150).r},

@@ -56,11 +56,10 @@ std::vector<Frame> SlopeFrames(const WorldLook& w) {
 }
 
 Image SpikeBall(const WorldLook& w, int frame) {
-  // Desert: a sandstone burr; castle: an iron ball. The spikes turn an eighth per frame.
+  // An iron ball in every world: a sandstone one vanished against the desert's browns. The spikes
+  // turn an eighth per frame.
   Image img(16, 16);
-  const Rgba light = w.number == 3 ? w.hardLight : w.metalLight;
-  const Rgba mid = w.number == 3 ? w.hardMid : w.metalMid;
-  const Rgba dark = w.number == 3 ? w.hardDark : w.metalDark;
+  const Rgba light = w.metalLight, mid = w.metalMid, dark = w.metalDark;
   for (int i = 0; i < 8; ++i) {
     const float a = i * 0.785398f + frame * 0.392699f;
     const float cx = 8 + 6.6f * std::cos(a), cy = 8 + 6.6f * std::sin(a);

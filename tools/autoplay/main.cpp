@@ -6,7 +6,8 @@
 // it; auto (the default) tries the bonus area first where there is one. JOBS in the environment
 // (default: one per processor) caps how many branches play at once.
 // Each level prints the states the search tried, a measure of how hard it was to find a way, and
-// writes it into the replay ("# effort").
+// writes it into the replay ("# effort"). --measure plays 20 noisy runs of each level and writes
+// the share that clears into its replay ("# random").
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@
 
 #include "game/boot/game_app.h"
 #include "tools/autoplay/coordinator.h"
+#include "tools/autoplay/window.h"
 #include "tools/autoplay/worker.h"
 
 namespace {
@@ -79,10 +81,59 @@ Verdict Replay(const std::string& data, int level, const std::string& script) {
   return v;
 }
 
+// Replaces (or adds) the "# <key> ..." line of a replay, keeping every other line in its place.
+void SetFigure(const std::string& script, const std::string& key, const std::string& value) {
+  std::ifstream in(script);
+  std::string text, line;
+  bool set = false;
+  while (std::getline(in, line)) {
+    if (line.rfind("# " + key + " ", 0) == 0) {
+      if (set) continue;
+      line = "# " + key + " " + value, set = true;
+    }
+    text += line + "\n";
+  }
+  if (!set) text += "# " + key + " " + value + "\n";
+  std::ofstream(script, std::ios::trunc) << text;
+}
+
+// The second difficulty figure: how many of `runs` noisy players clear the level. Each holds
+// right (running) from the first frame and jumps at random moments, 0.4 to 1.2 s apart, holding
+// the jump 0.1 to 0.45 s; the same level always gets the same players.
+int RandomClears(const std::string& data, int level, int runs) {
+  int cleared = 0;
+  const std::string script =
+      (std::filesystem::temp_directory_path() / ("autoplay-noisy-" + std::to_string(::getpid()) + ".txt")).string();
+  for (int run = 0; run < runs; ++run) {
+    std::uint32_t seed = 2654435761u * static_cast<std::uint32_t>(level * 131 + run) + 7u;
+    auto next = [&seed](int n) {
+      seed = seed * 1664525u + 1013904223u;
+      return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+    };
+    std::string text = "1 Horizontal 1\n1 Run 1\n";
+    constexpr int kFrames = 60 * 80;
+    for (int t = 24 + next(48); t < kFrames; t += 24 + next(48)) {
+      const int hold = 6 + next(21);
+      text += std::to_string(t) + " Jump 1\n" + std::to_string(t + hold) + " Jump 0\n";
+      t += hold;
+    }
+    text += std::to_string(kFrames) + " Horizontal 0\n";
+    std::ofstream(script, std::ios::trunc) << text;
+    cleared += Replay(data, level, script).cleared;
+  }
+  std::filesystem::remove(script);
+  return cleared;
+}
+
 void Usage() {
   std::fputs(
       "usage: autoplay [--levels A-B | --level N] [--data DIR] [--stale] [--goal auto|bonus|finish]\n"
       "                [--beam B] [--max-states S] [-v]\n"
+      "       autoplay --measure | --window [--levels A-B | --level N] [--data DIR]\n"
+      "  --window: for each input change of the replay, the frames it may move either way (up\n"
+      "  to 5) with the player still alive and unhurt 4 s later; the tightest into \"# window\"\n"
+      "  --measure: how many of 20 noisy runs (right held, jumps at random) clear each level,\n"
+      "  written into its replay as \"# random N%\"\n"
       "  writes DIR/Replays/Level<N>.txt (default DIR: content) for each level it clears;\n"
       "  JOBS in the environment caps the branches that play at once\n",
       stderr);
@@ -92,8 +143,9 @@ void Usage() {
 
 int main(int argc, char** argv) {
   autoplay::InstallWorker();
+  autoplay::InstallProber();
   int first = 1, last = 100;
-  bool stale = false;
+  bool stale = false, measure = false, window = false;
   autoplay::SearchOptions o;
   std::string goal = "auto";
   if (const char* jobs = std::getenv("JOBS")) o.jobs = std::atoi(jobs);
@@ -102,6 +154,8 @@ int main(int argc, char** argv) {
     const bool hasValue = i + 1 < argc;
     if (a == "--help") return Usage(), 0;
     if (a == "--stale") stale = true;
+    else if (a == "--measure") measure = true;
+    else if (a == "--window") window = true;
     else if (a == "-v") o.verbose = true;
     else if (a == "--level" && hasValue) first = last = std::atoi(argv[++i]);
     else if (a == "--levels" && hasValue && std::sscanf(argv[i + 1], "%d-%d", &first, &last) == 2) ++i;
@@ -117,6 +171,30 @@ int main(int argc, char** argv) {
   int failures = 0, regenerated = 0;
   for (int level = first; level <= last; ++level) {
     const std::string out = o.data + "/Replays/Level" + std::to_string(level) + ".txt";
+    if (window) {
+      if (!std::filesystem::exists(out)) continue;
+      autoplay::WindowOptions w;
+      w.data = o.data, w.level = level, w.script = out, w.jobs = o.jobs > 0 ? o.jobs : 4;
+      const autoplay::WindowResult r = autoplay::TimingWindow(w);
+      if (!r.ran) {
+        std::printf("level %3d: the replay did not clear under the prober\n", level);
+        continue;
+      }
+      SetFigure(out, "window", std::to_string(r.tightest) + (r.tightest == w.maxShift ? "+" : "") + " frames");
+      std::printf("level %3d: %d input changes, the tightest may move %d frames (at frame %d)\n", level, r.changes,
+                  r.tightest, r.tightestFrame);
+      std::fflush(stdout);
+      continue;
+    }
+    if (measure) {
+      constexpr int kRuns = 20;
+      if (!std::filesystem::exists(out)) continue;
+      const int clears = RandomClears(o.data, level, kRuns);
+      SetFigure(out, "random", std::to_string(clears * 100 / kRuns) + "%");
+      std::printf("level %3d: %d of %d noisy runs clear\n", level, clears, kRuns);
+      std::fflush(stdout);
+      continue;
+    }
     if (stale) {
       const Verdict v = Replay(o.data, level, out);
       if (v.cleared) {

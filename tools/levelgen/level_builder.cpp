@@ -1,6 +1,8 @@
 #include "tools/levelgen/level_builder.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace levelgen {
 
@@ -15,12 +17,24 @@ constexpr int kBonusWidth = 40;  // the area, its walls and the rock beyond
 
 }  // namespace
 
-LevelBuilder::LevelBuilder(const LevelPlan& plan, int world)
+// Within a world (ten files) the levels climb to the cave and rest after it, then climb to the
+// last one before the castle; the next world opens gently again.
+float Intensity(int file) {
+  static constexpr float kByPlace[10] = {0.6f, 0.2f, 0.35f, 0.5f, 0.65f, 0.85f, 0.4f, 0.6f, 0.8f, 1.0f};
+  return kByPlace[file % 10];
+}
+
+constexpr const char* kEnemies[] = {"walker", "snail", "hopper", "flyer", "thrower"};
+constexpr int kEnemyGids[] = {gid::kWalker, gid::kSnail, gid::kHopper, gid::kFlyer, gid::kThrower};
+
+LevelBuilder::LevelBuilder(const LevelPlan& plan, int world, std::set<std::string> known)
     : _plan(plan),
       _world(world),
       _hardness(std::clamp((plan.file - 2) / 53.0f, 0.0f, 1.0f)),
       _seed(0x9E3779B9u * static_cast<std::uint32_t>(plan.file) + 17u),
-      _grid(plan.length + kBonusWidth + kArenaWidth + 80) {}
+      _grid(plan.length + kBonusWidth + kArenaWidth + 120),
+      _intensity(Intensity(plan.file)),
+      _known(std::move(known)) {}
 
 int LevelBuilder::Rand(int n) {
   _seed = _seed * 1664525u + 1013904223u;
@@ -79,7 +93,7 @@ void LevelBuilder::Coins(int x0, int x1, int y) {
 void LevelBuilder::BonusArea() {
   // Right of the finish, walled off from it, with solid rock filling the view beyond, since the
   // camera follows the player in the area. The two filler cells set where the passage arrives and
-  // where the way back drops the player (5 above the return point).
+  // where the way back drops the player (5 above the return point). Six rooms, taken in turn.
   _gh = kTopY;
   Flat(2);
   const int room = _x;
@@ -87,9 +101,43 @@ void LevelBuilder::BonusArea() {
   Flat(16);
   _gh = kTopY;
   Flat(22);
-  for (int y = 1; y <= 3; ++y) Coins(room + 3, room + 11, y);
-  for (int x = room + 4; x <= room + 9; ++x)
-    _grid.Set(x, 5, x == room + 6 || x == room + 7 ? gid::kBrickCoins : gid::kBonusCoin);
+  static const char* kRooms[6] = {"coin rows", "staircase", "two tiers", "coin bricks", "coin pyramid", "spring"};
+  const int kind = _plan.file % 6;
+  _summary.bonusRoom = kRooms[kind];
+  if (kind == 0) {
+    for (int y = 1; y <= 3; ++y) Coins(room + 3, room + 11, y);
+    for (int x = room + 4; x <= room + 9; ++x)
+      _grid.Set(x, 5, x == room + 6 || x == room + 7 ? gid::kBrickCoins : gid::kBonusCoin);
+  } else if (kind == 1) {
+    // Steps up and down, a coin over each.
+    for (int i = 0; i < 7; ++i) {
+      const int h = i < 4 ? i : 6 - i;
+      for (int y = 0; y <= h - 1; ++y) _grid.Set(room + 3 + i, y, gid::kHard);
+      Coins(room + 3 + i, room + 3 + i, h + 1);
+      Coins(room + 3 + i, room + 3 + i, h + 2);
+    }
+    _grid.Set(room + 6, 7, gid::kBonusCoin);
+  } else if (kind == 2) {
+    for (int x = room + 3; x <= room + 6; ++x)
+      _grid.Set(x, 2, x == room + 3 ? gid::kOnewayLeft : x == room + 6 ? gid::kOnewayRight : gid::kOnewayMiddle);
+    for (int x = room + 7; x <= room + 10; ++x)
+      _grid.Set(x, 5, x == room + 7 ? gid::kOnewayLeft : x == room + 10 ? gid::kOnewayRight : gid::kOnewayMiddle);
+    Coins(room + 3, room + 6, 3);
+    Coins(room + 7, room + 10, 6);
+    Coins(room + 3, room + 11, 0);
+  } else if (kind == 3) {
+    for (int x = room + 4; x <= room + 8; x += 2) _grid.Set(x, 3, gid::kBrickCoins);
+    Coins(room + 3, room + 10, 0);
+    Coins(room + 4, room + 8, 6);
+  } else if (kind == 4) {
+    for (int row = 0; row < 5; ++row) Coins(room + 3 + row, room + 11 - row, row);
+  } else {
+    // A spring under a high row of coins.
+    _grid.Set(room + 4, 0, gid::kTrampoline);
+    Coins(room + 3, room + 10, 7);
+    Coins(room + 5, room + 9, 8);
+    for (int x = room + 7; x <= room + 9; ++x) _grid.Set(x, 3, gid::kBonusCoin);
+  }
   _grid.Set(room + 1, 1, gid::kBonusArrival);
   // The way back out: a pipe with the exit marker on its mouth, three high, so the descent
   // (10 units below where the player stands) ends above the level's bottom bound.
@@ -107,10 +155,37 @@ void LevelBuilder::Start() {
   _gh = 0;
   Flat(10);
   _grid.Set(_x - 7, 1, gid::kStart);
+  static const char* kOpenings[6] = {"plain", "coin arc", "blocks", "step up", "pipe", "coin trail"};
+  const int kind = (_plan.file + 3) % 6;
+  _summary.opening = kOpenings[kind];
+  if (kind == 1) {
+    Coins(6, 6, 3), Coins(7, 8, 4), Coins(9, 9, 3);
+  } else if (kind == 2) {
+    _grid.Set(6, 4, gid::kBrick), _grid.Set(7, 4, gid::kBonusCoin), _grid.Set(8, 4, gid::kBrick);
+  } else if (kind == 3) {
+    _gh = 1;
+    Flat(3);
+    Coins(_x - 3, _x - 1, 3);
+  } else if (kind == 4) {
+    for (int x = 8; x <= 9; ++x) _grid.Set(x, 1, x == 8 ? gid::kPipeTopLeft : gid::kPipeTopRight);
+    Coins(8, 9, 3);
+  } else if (kind == 5) {
+    Coins(5, 9, 1);
+  }
+  _quiet.push_back({0, _x + 4});
 }
 
 void LevelBuilder::Section(const std::string& m, bool intro) {
   const bool hard = !intro;
+  const int sectionStart = _x;
+  struct Quiet {
+    LevelBuilder& b;
+    bool on;
+    int from;
+    ~Quiet() {
+      if (on) b._quiet.push_back({from, b._x + 2});
+    }
+  } quiet{*this, intro, sectionStart};
   if (intro) {
     Flat(3);
     _signs.push_back(_x - 2);
@@ -122,13 +197,13 @@ void LevelBuilder::Section(const std::string& m, bool intro) {
   const int gapWide = hard ? std::min(kMaxGap, 2 + (Chance(0.3f + 0.5f * _hardness) ? 1 : 0)) : 2;
 
   if (m == "gap") {
-    const int n = gapWide;
-    Coins(_x, _x + n - 1, _gh + 3);
-    Gap(n);
-    Flat(3);
-    if (hard && Chance(0.5f)) {
-      Gap(2);
-      Flat(3);
+    // One pit, or a run of them in a rhythm of their own: widths 1 to 3, landings 2 to 4.
+    const int pits = hard ? 1 + Rand(3) : 1;
+    for (int i = 0; i < pits; ++i) {
+      const int n = i == 0 ? gapWide : 1 + Rand(kMaxGap);
+      Coins(_x, _x + n - 1, _gh + 2 + Rand(2));
+      Gap(n);
+      Flat(pits > 1 ? 2 + Rand(3) : 3);
     }
   } else if (m == "stairs") {
     const int top = std::min(_gh + 2 + Rand(2), 4);
@@ -181,22 +256,28 @@ void LevelBuilder::Section(const std::string& m, bool intro) {
         _grid.Set(x, _gh + 3, x == _x - 8 ? gid::kOnewayLeft : x == _x - 3 ? gid::kOnewayRight : gid::kOnewayMiddle);
       Coins(_x - 7, _x - 4, _gh + 4);
     } else {
+      // A plank 4 to 7 long over a pit 2 wider, one or two rows up.
       const int x0 = _x;
-      Gap(8);
-      for (int x = x0 + 1; x <= x0 + 6; ++x)
-        _grid.Set(x, _gh + 2, x == x0 + 1 ? gid::kOnewayLeft : x == x0 + 6 ? gid::kOnewayRight : gid::kOnewayMiddle);
-      Coins(x0 + 2, x0 + 5, _gh + 3);
+      const int plank = 4 + Rand(4), up = 1 + Rand(2);
+      Gap(plank + 2);
+      for (int x = x0 + 1; x <= x0 + plank; ++x)
+        _grid.Set(x, _gh + up, x == x0 + 1 ? gid::kOnewayLeft : x == x0 + plank ? gid::kOnewayRight : gid::kOnewayMiddle);
+      Coins(x0 + 2, x0 + plank - 1, _gh + up + 1);
       Flat(3);
     }
   } else if (m == "moving" || m == "onewaymoving") {
-    // Rides 4 tiles to the right once stood on; a one-tile step on and off.
+    // Rides 4 tiles to the right once stood on; a one-tile step on and off (later a step down
+    // onto it), over a pit 8 or 9 wide; later a flyer may wait above the ride.
     if (intro && _gh < 2) StepTo(2);
     const int x0 = _x;
-    Gap(9);
+    const int wide = hard ? 8 + Rand(2) : 9;
+    Gap(wide);
     if (intro)
-      for (int x = x0; x < x0 + 9; ++x) _grid.SetGround(x, _gh - 2);  // a pit to climb out of, not a fall
-    _grid.Set(x0 + 1, _gh, m == "moving" ? gid::kMovingH : gid::kMovingOneway);
-    Coins(x0 + 4, x0 + 6, _gh + 3);
+      for (int x = x0; x < x0 + wide; ++x) _grid.SetGround(x, _gh - 2);  // a pit to climb out of, not a fall
+    const int ride = hard && _gh >= 1 && Chance(0.4f) ? _gh - 1 : _gh;
+    _grid.Set(x0 + 1, ride, m == "moving" ? gid::kMovingH : gid::kMovingOneway);
+    Coins(x0 + 4, x0 + 6, ride + 3);
+    if (hard && _known.count("flyer") && Chance(0.5f) && ride + 6 <= kTopY) _grid.Set(x0 + 5, ride + 6, gid::kFlyer);
     Flat(4);
   } else if (m == "vmoving") {
     // A lift up a wall too high to jump.
@@ -212,14 +293,16 @@ void LevelBuilder::Section(const std::string& m, bool intro) {
     _gh = low;
     Flat(3);
   } else if (m == "falling") {
+    // One to three platforms that drop once stood on, four apart, over a pit as wide as they need.
     if (intro && _gh < 2) StepTo(2);
     const int x0 = _x;
-    Gap(9);
+    const int count = hard ? 1 + Rand(3) : 2;
+    const int wide = 4 * count + 1;
+    Gap(wide);
     if (intro)
-      for (int x = x0; x < x0 + 9; ++x) _grid.SetGround(x, _gh - 2);
-    _grid.Set(x0 + 1, _gh, gid::kFalling);
-    _grid.Set(x0 + 5, _gh, gid::kFalling);
-    Coins(x0 + 2, x0 + 6, _gh + 2);
+      for (int x = x0; x < x0 + wide; ++x) _grid.SetGround(x, _gh - 2);
+    for (int i = 0; i < count; ++i) _grid.Set(x0 + 1 + 4 * i, _gh, gid::kFalling);
+    Coins(x0 + 2, x0 + wide - 3, _gh + 2);
     Flat(4);
   } else if (m == "water") {
     if (_gh < 1) StepTo(1);
@@ -250,13 +333,19 @@ void LevelBuilder::Section(const std::string& m, bool intro) {
     Coins(_x - 6, _x - 3, _gh + 2);
     Flat(2);
   } else if (m == "trampoline") {
+    // The spring sits flush in a notch of the ground right against a wall too high to jump: a
+    // hop onto it throws the player up beside the wall, and with right held it lands on top; a
+    // miss lands on the spring or the ground again, never in a gap.
     if (_gh > 2) StepTo(2);
-    Flat(1);
-    _grid.Set(_x, _gh + 1, gid::kTrampoline);
+    if (_gh < 1) StepTo(1);
     Flat(2);
     const int low = _gh;
+    Coins(_x - 1, _x, low + 2);
+    _grid.SetGround(_x, low - 1);
+    _grid.Set(_x, low, gid::kTrampoline);
+    ++_x;
     _gh = low + 5;
-    Flat(5);
+    Flat(4 + Rand(3));
     Coins(_x - 4, _x - 1, _gh + 2);
     _gh = low;
     Flat(3);
@@ -333,6 +422,8 @@ void LevelBuilder::Section(const std::string& m, bool intro) {
     if (intro)
       for (int x = x0; x < _x; ++x) _grid.SetGround(x, base - 2);
     Flat(4);
+  } else if (m == "secret") {
+    Secret();
   } else if (m == "spikeball") {
     const int x0 = _x;
     Flat(hard ? 14 : 9);
@@ -356,10 +447,50 @@ void LevelBuilder::Section(const std::string& m, bool intro) {
 void LevelBuilder::Finish() {
   StepTo(0);
   Flat(3);
-  // A staircase of solid blocks, then the flag at its foot.
-  for (int i = 1; i <= 4; ++i) {
-    for (int y = 1; y <= i; ++y) _grid.Set(_x, y, gid::kHard);
-    Flat(1);
+  _quiet.push_back({_x - 3, _x + 60});
+  // Six ways up to the flag, taken in turn, so no one ends more than a fifth of the levels.
+  static const char* kEndings[6] = {"staircase", "pyramid", "pipes", "last pits", "hill", "block roof"};
+  const int kind = _plan.file % 6;
+  _summary.ending = kEndings[kind];
+  if (kind == 0) {
+    for (int i = 1; i <= 4; ++i) {
+      for (int y = 1; y <= i; ++y) _grid.Set(_x, y, gid::kHard);
+      Flat(1);
+    }
+  } else if (kind == 1) {
+    for (int i = 1; i <= 7; ++i) {
+      const int h = i <= 4 ? i : 8 - i;
+      for (int y = 1; y <= h; ++y) _grid.Set(_x, y, gid::kHard);
+      if (i == 4) Coins(_x, _x, h + 2);
+      Flat(1);
+    }
+  } else if (kind == 2) {
+    for (int p = 0; p < 3; ++p) {
+      const int height = 2 + p;
+      for (int y = 1; y < height; ++y) _grid.Set(_x, y, gid::kPipeLeft), _grid.Set(_x + 1, y, gid::kPipeRight);
+      _grid.Set(_x, height, gid::kPipeTopLeft);
+      _grid.Set(_x + 1, height, gid::kPipeTopRight);
+      Coins(_x, _x + 1, height + 2);
+      Flat(4);
+    }
+  } else if (kind == 3) {
+    for (int n : {2, 1, 3}) {
+      Coins(_x, _x + n - 1, 3);
+      Gap(n);
+      Flat(2);
+    }
+  } else if (kind == 4) {
+    Slope(true, true);
+    Slope(true, false);
+    Flat(3);
+    Coins(_x - 3, _x - 1, _gh + 2);
+    Slope(false, false);
+    Slope(false, true);
+  } else {
+    const int x0 = _x;
+    Flat(8);
+    for (int x = x0 + 1; x <= x0 + 6; ++x) _grid.Set(x, 4, x == x0 + 3 ? gid::kBonusCoin : gid::kBrick);
+    Coins(x0 + 1, x0 + 6, 1);
   }
   Flat(4);
   _grid.Set(_x, 1, gid::kGoalFlag);
@@ -372,6 +503,7 @@ void LevelBuilder::Finish() {
 }
 
 void LevelBuilder::BossArena() {
+  _summary.ending = "boss arena";
   StepTo(0);
   Flat(3);
   _grid.Set(_x, 1, gid::kCheckpoint);
@@ -388,6 +520,8 @@ void LevelBuilder::BossArena() {
 }
 
 void LevelBuilder::Decorate() {
+  // A cave has rocks, no plants and no sky.
+  const bool cave = _plan.file % 10 == 5;
   for (int x = 1; x + 3 < _x; ++x) {
     const int h = _grid.Ground(x);
     if (h == kNoGround || h >= kTopY - 3) continue;
@@ -399,16 +533,124 @@ void LevelBuilder::Decorate() {
     }
     if (!flat || _grid.Get(x, h + 1, 2) != 0) continue;
     const int r = Rand(100);
+    if (cave) {
+      if (r < 8) _grid.Set(x, h + 1, gid::kDecoMound, 2), x += 3;
+      continue;
+    }
     if (r < 6) _grid.Set(x, h + 1, gid::kDecoSmall, 2);
     else if (r < 9) _grid.Set(x, h + 1, gid::kDecoTall, 2);
     else if (r < 12) _grid.Set(x, h + 1, gid::kDecoMound, 2);
     else if (r < 14) _grid.Set(x, h + 1, gid::kDecoFence, 2);
     if (r < 14) x += 3;
   }
-  for (int x = 4 + Rand(6); x < _x - 3; x += 11 + Rand(9)) _grid.Set(x, 7 + Rand(2), gid::kDecoSky, 2);
+  if (!cave)
+    for (int x = 4 + Rand(6); x < _x - 3; x += 11 + Rand(9)) _grid.Set(x, 7 + Rand(2), gid::kDecoSky, 2);
   for (int x : _signs) {
     const int h = _grid.Ground(x);
     if (h != kNoGround && _grid.Get(x, h + 1) == 0) _grid.Set(x, h + 1, gid::kDecoSign, 2);
+  }
+}
+
+void LevelBuilder::Secret() {
+  Flat(2);
+  if (_known.count("trampoline") && _gh <= 1 && Chance(0.6f)) {
+    // A spring in the ground under an empty sky, and a coin row at the top of the view.
+    const int low = _gh;
+    _grid.SetGround(_x, low - 1);
+    _grid.Set(_x, low, gid::kTrampoline);
+    ++_x;
+    Flat(5);
+    Coins(_x - 7, _x - 1, std::min(kTopY, low + 8));
+    ++_summary.secrets;
+    return;
+  }
+  // A ledge high up, reached over two hard blocks, with coins on it and, where the view leaves
+  // room, a star brick above it that nobody sees from the ground (counted with the star bricks).
+  const int x0 = _x;
+  Flat(9);
+  if (_gh + 6 > kTopY) return;
+  _grid.Set(x0 + 1, _gh + 1, gid::kHard);
+  _grid.Set(x0 + 2, _gh + 1, gid::kHard);
+  _grid.Set(x0 + 2, _gh + 2, gid::kHard);
+  Island(x0 + 4, _gh + 5, 3);
+  Coins(x0 + 4, x0 + 6, _gh + 6);
+  if (_gh + 8 <= kTopY) _grid.Set(x0 + 5, _gh + 8, gid::kBrickStar);
+  else ++_summary.secrets;
+}
+
+bool LevelBuilder::HasEnemy(int x0, int x1) const {
+  for (int x = std::max(0, x0); x <= x1 && x < _grid.width(); ++x)
+    for (int y = -1; y <= kTopY; ++y) {
+      const int g = _grid.Get(x, y);
+      if ((g >= gid::kWalker && g <= gid::kThrower) || g == gid::kSpikeBall || g == gid::kBoss) return true;
+    }
+  return false;
+}
+
+bool LevelBuilder::FreeFlat(int x, int n) const {
+  const int h = _grid.Ground(x);
+  if (h == kNoGround || h + 4 > kTopY) return false;
+  for (int i = 0; i < n; ++i) {
+    if (_grid.Ground(x + i) != h) return false;
+    const int surface = _grid.Get(x + i, h);
+    if (surface != 0 && surface != gid::kIce && surface != gid::kConveyorLeft && surface != gid::kConveyorRight)
+      return false;
+    for (int y = h + 1; y <= h + 4; ++y)
+      if (_grid.Get(x + i, y) != 0) return false;
+  }
+  return true;
+}
+
+void LevelBuilder::Populate(int from, int to) {
+  std::vector<int> kinds;
+  for (int i = 0; i < 5; ++i)
+    if (_known.count(kEnemies[i])) kinds.push_back(i);
+  if (kinds.empty()) return;
+  const float perScreen = (_plan.file <= 19 ? 0.6f : 1.1f) + 0.5f * _intensity + 0.15f * _hardness;
+  int have = 0;
+  for (int x = from; x < to; ++x)
+    for (int y = -1; y <= kTopY; ++y) have += _grid.Get(x, y) >= gid::kWalker && _grid.Get(x, y) <= gid::kThrower;
+  int want = static_cast<int>(std::lround(perScreen * (to - from) / 20.0f)) - have;
+  auto quiet = [this](int x0, int x1) {
+    for (auto [a, b] : _quiet)
+      if (x1 >= a && x0 <= b) return true;
+    return false;
+  };
+  auto put = [this](int kind, int x) {
+    const int h = _grid.Ground(x);
+    _grid.Set(x, kEnemyGids[kind] == gid::kFlyer ? h + 4 : h + 1, kEnemyGids[kind]);
+  };
+  const int walker = 0, thrower = 4, flyer = 3;
+  for (int x = from; x < to && want > 0;) {
+    if (quiet(x - 1, x + 6) || !FreeFlat(x, 6) || HasEnemy(x - 3, x + 9)) {
+      ++x;
+      continue;
+    }
+    const bool known2 = kinds.size() > 1;
+    const int a = kinds[Rand(static_cast<int>(kinds.size()))];
+    int b = kinds[Rand(static_cast<int>(kinds.size()))];
+    if (known2 && b == a) b = kinds[(std::find(kinds.begin(), kinds.end(), a) - kinds.begin() + 1) % kinds.size()];
+    const int shape = Rand(5);
+    int placed = 0;
+    if (shape == 0 && _known.count("thrower") && want >= 3) {
+      // A thrower behind a wall of walkers.
+      put(walker, x + 1), put(walker, x + 3), put(thrower, x + 5);
+      placed = 3;
+    } else if (shape == 1 && _known.count("flyer") && want >= 2) {
+      put(flyer, x + 2), put(a == flyer ? walker : a, x + 4);
+      placed = 2;
+    } else if (shape == 2 && want >= 2) {
+      put(a, x + 1), put(a, x + 4);  // a pair, a few tiles apart
+      placed = 2;
+    } else if (shape == 3 && known2 && want >= 2) {
+      put(a, x + 2), put(b, x + 5);
+      placed = 2;
+    } else {
+      put(a, x + 3);
+      placed = 1;
+    }
+    want -= placed;
+    x += 8 + Rand(6);
   }
 }
 
@@ -432,6 +674,8 @@ LevelGrid LevelBuilder::Build(LevelSummary& summary) {
   bool passage = !_plan.bonus, checkpoint = !_plan.checkpoint;
   for (const std::string& m : _plan.introduce) Section(m, true);
   std::vector<std::string> unmet = _plan.use;
+  // Something to find off the way: once in a level, twice in a long one.
+  for (int i = 0; i < (_plan.length >= 200 ? 2 : 1) && !_plan.boss; ++i) unmet.push_back("secret");
   std::string last;
   while (_x < end) {
     if (!passage && _x > begin + (end - begin) / 3) {
@@ -443,6 +687,7 @@ LevelGrid LevelBuilder::Build(LevelSummary& summary) {
       _grid.Set(_x, _gh + 2, gid::kPipeTopLeft);
       _grid.Set(_x + 1, _gh + 2, gid::kPipeTopRight);
       _grid.Set(_x, _gh + 3, gid::kPassageEnter);
+      _quiet.push_back({_x - 4, _x + 6});
       Flat(5);
       _returnX = _x - 2;
       _returnY = _gh + 1;
@@ -452,6 +697,7 @@ LevelGrid LevelBuilder::Build(LevelSummary& summary) {
     if (!checkpoint && _x > half) {
       Flat(3);
       _grid.Set(_x, _gh + 1, gid::kCheckpoint);
+      _quiet.push_back({_x - 3, _x + 4});
       _summary.checkpoint = true;
       Flat(4);
       checkpoint = true;
@@ -477,7 +723,10 @@ LevelGrid LevelBuilder::Build(LevelSummary& summary) {
       Coins(_x - 2, _x - 1, _gh + 2);
     }
   }
+  const int pathEnd = _x;
+  Populate(begin, pathEnd);
   if (_plan.boss) BossArena(); else Finish();
+  _summary.pathLength = _x;
   Decorate();
   if (_plan.bonus) BonusArea();
   if (_plan.boss) _summary.checkpoint = true;
@@ -486,7 +735,12 @@ LevelGrid LevelBuilder::Build(LevelSummary& summary) {
   out.TileGround();
   _summary.width = _x;
   _summary.coins = out.Count(gid::kCoin) + out.Count(gid::kBonusCoin) + 6 * out.Count(gid::kBrickCoins);
-  _summary.secrets = out.Count(gid::kBrickStar) + (_plan.bonus ? 1 : 0);
+  _summary.secrets += out.Count(gid::kBrickStar) + (_plan.bonus ? 1 : 0);
+  for (int i = 0; i < 5; ++i)
+    if (const int n = out.Count(kEnemyGids[i])) {
+      _summary.enemies += n;
+      _summary.enemyKinds.insert(kEnemies[i]);
+    }
   summary = _summary;
   return out;
 }

@@ -18,14 +18,20 @@ struct LevelSummary {
   std::vector<std::string> introduced;
   std::set<std::string> used;
   int coins = 0;    // coins to collect: loose coins, coin blocks and coin bricks (six each)
-  int secrets = 0;  // star bricks that look like plain bricks, and the bonus area
+  int secrets = 0;  // star bricks that look like plain bricks, coin rows off the main path, the bonus area
+  int enemies = 0;  // on the way to the finish (the boss aside)
+  std::set<std::string> enemyKinds;
+  int pathLength = 0;  // tiles from the start to the finish, the bonus area aside
+  std::string ending, bonusRoom, opening;  // which of the set pieces the level has
   bool bonus = false, checkpoint = false, boss = false;
   std::string title;
 };
 
 class LevelBuilder {
  public:
-  LevelBuilder(const LevelPlan& plan, int world);
+  // `known`: the mechanics met in the files played before this one (and the ones it introduces),
+  // the only ones its extra enemies may be.
+  LevelBuilder(const LevelPlan& plan, int world, std::set<std::string> known);
   LevelGrid Build(LevelSummary& summary);
 
  private:
@@ -36,6 +42,14 @@ class LevelBuilder {
   void Finish();
   void BossArena();
   void Decorate();
+  // Enemies in groups and combinations on the stretches the sections left free, up to the level's
+  // share; never inside a section that introduces something.
+  void Populate(int from, int to);
+  // Somewhere off the main path worth a second look: a coin row high up reached by a trampoline,
+  // or a star brick on a ledge.
+  void Secret();
+  bool FreeFlat(int x, int n) const;  // n flat, empty columns from x, no enemy near
+  bool HasEnemy(int x0, int x1) const;
 
   // Ground pieces, moving the cursor.
   void Flat(int n);
@@ -60,6 +74,9 @@ class LevelBuilder {
   bool _mushroomGiven = false;
   int _returnX = 0, _returnY = 1;  // where the way back out of the bonus area leads
   std::vector<int> _signs;
+  std::vector<std::pair<int, int>> _quiet;  // column ranges kept free of extra enemies
+  float _intensity = 0.5f;  // how hard this level is within its world: rises, rests after a peak
+  std::set<std::string> _known;
   LevelSummary _summary;
 };
 

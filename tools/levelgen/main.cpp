@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -51,12 +52,21 @@ LevelSummary Describe(const std::string& path, const levelgen::LevelPlan& plan, 
   for (char& c : layer1)
     if (c < '0' || c > '9') c = ' ';
   std::stringstream cells(layer1);
-  int stars = 0;
-  for (int g; cells >> g;) {
+  int stars = 0, column = 0, gate = 0;
+  for (int g; cells >> g; ++column) {
     using namespace levelgen::gid;
     s.coins += g == kCoin || g == kBonusCoin ? 1 : g == kBrickCoins ? 6 : 0;
     stars += g == kBrickStar;
+    if (g == kCastle) gate = s.width ? column % s.width : 0;
+    static const std::map<int, const char*> kinds = {
+        {kWalker, "walker"}, {kSnail, "snail"}, {kFlyer, "flyer"}, {kHopper, "hopper"}, {kThrower, "thrower"}};
+    if (auto k = kinds.find(g); k != kinds.end()) {
+      ++s.enemies;
+      s.enemyKinds.insert(k->second);
+    }
   }
+  s.pathLength = gate ? gate + 1 : s.width;
+  s.ending = s.bonusRoom = s.opening = "drawn by hand";
   s.secrets = stars + (plan.bonus ? 1 : 0);
   return s;
 }
@@ -90,10 +100,73 @@ std::string Replays(const std::string& content, int file) {
   return out.empty() ? "-" : out;
 }
 
+// What the replay of a level says about it: "# effort N states", "# window N frames",
+// "# random K/M clear" (tools/autoplay and its --measure).
+struct Measured {
+  std::string effort = "-", window = "-", random = "-";
+};
+Measured MeasuredOf(const std::string& content, int level) {
+  Measured m;
+  std::ifstream in(content + "/Replays/Level" + std::to_string(level) + ".txt");
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string hash, key, value;
+    if (!(words >> hash >> key >> value) || hash != "#") continue;
+    if (key == "effort") m.effort = value;
+    if (key == "window") m.window = value;
+    if (key == "random") m.random = value;
+  }
+  return m;
+}
+
 std::string Join(const std::vector<std::string>& items) {
   std::string out;
   for (const std::string& i : items) out += (out.empty() ? "" : ", ") + i;
   return out.empty() ? "-" : out;
+}
+
+std::string PerScreen(const LevelSummary& s) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.2f", s.pathLength ? s.enemies * 20.0 / s.pathLength : 0.0);
+  return text;
+}
+
+// One figure of each level a file plays, "A / B" for a file played twice.
+std::string Figures(const std::string& content, int file, std::string Measured::*figure) {
+  std::string out = MeasuredOf(content, file).*figure;
+  if (file >= 6 && file <= 50) out += " / " + MeasuredOf(content, file + 50).*figure;
+  return out;
+}
+
+// The figures the levels are held to, over their ranges of files.
+std::string Goals(const std::vector<LevelSummary>& levels) {
+  auto average = [&](int from, int to, auto figure) {
+    double sum = 0;
+    int n = 0;
+    for (const LevelSummary& s : levels)
+      if (s.file >= from && s.file <= to) sum += figure(s), ++n;
+    return n ? sum / n : 0.0;
+  };
+  auto perScreen = [](const LevelSummary& s) { return s.pathLength ? s.enemies * 20.0 / s.pathLength : 0.0; };
+  auto kinds = [](const LevelSummary& s) { return static_cast<double>(s.enemyKinds.size()); };
+  std::map<std::string, int> endings, rooms, openings;
+  for (const LevelSummary& s : levels) {
+    ++endings[s.ending], ++openings[s.opening];
+    if (s.bonus) ++rooms[s.bonusRoom];
+  }
+  auto most = [](const std::map<std::string, int>& m) {
+    int n = 0;
+    for (auto& [k, v] : m) n = std::max(n, v);
+    return n;
+  };
+  char text[600];
+  std::snprintf(text, sizeof text,
+                "On average %.2f enemies per screen in files 2-19 and %.2f in files 21-55, %.2f enemy kinds a level\n"
+                "from file 21 on; %zu endings (the most used in %d files), %zu bonus rooms (%d), %zu openings (%d),\n"
+                "of %zu files.\n\n",
+                average(2, 19, perScreen), average(21, 55, perScreen), average(21, 55, kinds), endings.size(),
+                most(endings), rooms.size(), most(rooms), openings.size(), most(openings), levels.size());
+  return text;
 }
 
 std::string Table(const std::vector<LevelSummary>& levels, const std::string& content) {
@@ -107,9 +180,16 @@ std::string Table(const std::vector<LevelSummary>& levels, const std::string& co
       "6 tiles a second, so every level can be run well inside the three-star time (a quarter of the\n"
       "time limit gone).\n\n"
       "The replay column names the levels that have an input script in `content/Replays/` that clears\n"
-      "them (found by `tools/autoplay`, replayed by the test suite; `make replays` after a change).\n\n"
-      "| file | levels | world | backdrop | length | introduces | also uses | coins | secrets | bonus area | checkpoint | boss | replay |\n"
-      "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+      "them (found by `tools/autoplay`, replayed by the test suite; `make replays` after a change).\n\n" +
+      Goals(levels) +
+      "Enemies per screen counts the enemies on the way to the finish per 20 tiles of it (the boss\n"
+      "aside). Effort is the states the automated player tried before its replay cleared the level;\n"
+      "random clears is the share of 20 runs that hold right and jump at random moments (a noisy\n"
+      "player) and still clear it; the window is, over every input change the replay makes, the\n"
+      "fewest frames it may come earlier or later and the level still clears (levels A / B: the\n"
+      "figures of the first and the second level a file plays).\n\n"
+      "| file | levels | world | backdrop | length | introduces | also uses | enemies per screen | enemy kinds | coins | secrets | bonus area | checkpoint | boss | opening / ending / bonus room | effort | random clears | window | replay |\n"
+      "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
   for (const LevelSummary& s : levels) {
     std::vector<std::string> uses;
     for (const std::string& u : s.used)
@@ -125,9 +205,12 @@ std::string Table(const std::vector<LevelSummary>& levels, const std::string& co
     }
     out += "| " + std::to_string(s.file) + (s.title.empty() ? "" : " " + s.title) + " | " + levelsText + " | " +
            std::to_string(s.world) + " " + kWorldNames[s.world] + " | " + backdrop + " | " + std::to_string(s.width) +
-           " | " + Join(s.introduced) + " | " + Join(uses) + " | " + std::to_string(s.coins) + " | " +
-           std::to_string(s.secrets) + " | " + (s.bonus ? "yes" : "-") + " | " + (s.checkpoint ? "yes" : "-") +
-           " | " + boss + " | " + Replays(content, s.file) + " |\n";
+           " | " + Join(s.introduced) + " | " + Join(uses) + " | " + PerScreen(s) + " | " +
+           Join(std::vector<std::string>(s.enemyKinds.begin(), s.enemyKinds.end())) + " | " + std::to_string(s.coins) +
+           " | " + std::to_string(s.secrets) + " | " + (s.bonus ? "yes" : "-") + " | " + (s.checkpoint ? "yes" : "-") +
+           " | " + boss + " | " + s.opening + " / " + s.ending + (s.bonus ? " / " + s.bonusRoom : std::string()) +
+           " | " + Figures(content, s.file, &Measured::effort) + " | " + Figures(content, s.file, &Measured::random) +
+           " | " + Figures(content, s.file, &Measured::window) + " | " + Replays(content, s.file) + " |\n";
   }
   out += "\n## The worlds, level by level\n\nEach picture shows the world's levels from top to bottom, in file order; the label on each names the file and the levels that play it (\"12 / 62\").\n\n";
   for (int w = 1; w <= 4; ++w)
@@ -165,6 +248,27 @@ int main(int argc, char** argv) {
   if (!errors.empty()) return 1;
 
   std::map<int, LevelSummary> summaries;
+  // What a player has met before each file, in the order the files are first played.
+  std::map<int, std::set<std::string>> knownBefore;
+  {
+    std::set<std::string> known;
+    std::vector<levelgen::LevelPlan> inOrder = plans;
+    std::sort(inOrder.begin(), inOrder.end(), [](const auto& a, const auto& b) { return a.file < b.file; });
+    // Terrain is no mechanic to introduce; every other one a plan uses was met in an earlier file.
+    const std::set<std::string> terrain = {"gap", "hills", "islands", "blocks", "pipes", "stairs"};
+    for (const auto& plan : inOrder) {
+      for (const std::string& m : plan.use)
+        if (!known.count(m) && !terrain.count(m) && !plan.keep)
+          errors.push_back(plansPath + ": file " + std::to_string(plan.file) + " uses '" + m +
+                           "' before any earlier file introduces it");
+      knownBefore[plan.file] = known;
+      knownBefore[plan.file].insert(plan.introduce.begin(), plan.introduce.end());
+      known.insert(plan.introduce.begin(), plan.introduce.end());
+      known.insert(plan.use.begin(), plan.use.end());
+    }
+  }
+  for (const std::string& e : errors) std::fprintf(stderr, "levelgen: %s\n", e.c_str());
+  if (!errors.empty()) return 1;
   for (const levelgen::LevelPlan& plan : plans) {
     const int world = bb::CatalogueWorld(plan.file);
     const std::string path = content + "/StreamingAssets/" + bb::LevelFileName(plan.file);
@@ -172,7 +276,7 @@ int main(int argc, char** argv) {
       summaries[plan.file] = Describe(path, plan, world);
       continue;
     }
-    levelgen::LevelBuilder builder(plan, world);
+    levelgen::LevelBuilder builder(plan, world, knownBefore[plan.file]);
     LevelSummary summary;
     const levelgen::LevelGrid grid = builder.Build(summary);
     summaries[plan.file] = summary;

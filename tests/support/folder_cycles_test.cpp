@@ -135,6 +135,24 @@ TEST(FolderLayering, TheSourceTreeHasNoCircleBetweenFolders) {
   EXPECT_EQ(FindCycle(graph), "") << "break the circle: the lower folder must not include the upper";
 }
 
+// The orders the README's layout section states, ground first; folders of one rank may not
+// include each other. A folder missing here fails too, so a new one gets its place stated.
+TEST(FolderLayering, FoldersIncludeOnlyDownwardInTheStatedOrder) {
+  const std::map<std::string, int> rank = {
+      {"engine/platform", 0}, {"engine/core", 1},   {"engine/backends", 2}, {"engine/input", 3},
+      {"engine/physics2d", 3}, {"engine/audio", 3}, {"engine/render", 4},   {"engine/animation", 5},
+      {"engine/ui", 5},       {"game/core", 10},    {"game/level", 11},     {"game/physics", 12},
+      {"game/player", 13},    {"game/enemies", 14}, {"game/world", 15},     {"game/frontend", 16},
+      {"game/flow", 17},      {"game/boot", 18}};
+  for (const auto& [from, edges] : ReadFolderGraph(BB_SOURCE_DIR)) {
+    ASSERT_TRUE(rank.count(from)) << from << " has no place in the stated order (README, Layout)";
+    for (const auto& [to, file] : edges) {
+      ASSERT_TRUE(rank.count(to)) << to << " has no place in the stated order (README, Layout)";
+      EXPECT_LT(rank.at(to), rank.at(from)) << file << ": " << from << " includes " << to << ", which is not below it";
+    }
+  }
+}
+
 TEST(FolderLayering, NothingInTheGameIncludesItsCompositionRoot) {
   const FolderGraph graph = ReadFolderGraph(BB_SOURCE_DIR);
   for (const auto& [from, edges] : graph)

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,10 +31,22 @@ std::optional<std::string> FolderOf(const std::string& path) {
   return path.substr(0, second);
 }
 
+// The path of a line's #include "...", spaces allowed around the '#'; none for <...> or other lines.
+std::optional<std::string> QuotedInclude(const std::string& line) {
+  size_t i = line.find_first_not_of(" \t");
+  if (i == std::string::npos || line[i] != '#') return std::nullopt;
+  i = line.find_first_not_of(" \t", i + 1);
+  if (i == std::string::npos || line.compare(i, 7, "include") != 0) return std::nullopt;
+  i = line.find_first_not_of(" \t", i + 7);
+  if (i == std::string::npos || line[i] != '"') return std::nullopt;
+  const size_t end = line.find('"', i + 1);
+  if (end == std::string::npos) return std::nullopt;
+  return line.substr(i + 1, end - i - 1);
+}
+
 // The folder graph of the sources under `root`/engine and `root`/game, read from their
 // #include "..." lines (every project include names its path from the top).
 FolderGraph ReadFolderGraph(const fs::path& root) {
-  static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
   FolderGraph graph;
   for (const char* top : {"engine", "game"}) {
     if (!fs::exists(root / top)) continue;
@@ -47,10 +58,9 @@ FolderGraph ReadFolderGraph(const fs::path& root) {
       if (!from) continue;
       std::ifstream in(entry.path());
       std::string line;
-      std::smatch m;
       while (std::getline(in, line)) {
-        if (!std::regex_search(line, m, kInclude)) continue;
-        const std::optional<std::string> to = FolderOf(m[1].str());
+        const std::optional<std::string> included = QuotedInclude(line);
+        const std::optional<std::string> to = included ? FolderOf(*included) : std::nullopt;
         if (to && *to != *from) graph[*from].emplace(*to, file);
       }
     }

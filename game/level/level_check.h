@@ -6,6 +6,7 @@
 // the editor.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace bb {
@@ -19,6 +20,12 @@ struct LevelFinding {
 
 // Checks the text of a level file read against catalogue `world` (1..4).
 std::vector<LevelFinding> CheckLevel(std::string_view text, int world);
+
+// What no single file shows, over the files a game ships (number and text, in any order): no set
+// piece (the first 12 columns, the way up to the gate, the bonus room) the same in more than a
+// fifth of them, and the first of every enemy and mechanic, in play order, just after a sign.
+// One line per finding, "Level<N>.tmx[:x]: rule: what".
+std::vector<std::string> CheckAcrossLevels(const std::vector<std::pair<int, std::string>>& files);
 
 // "file:x,y: rule: what", one line per finding.
 std::string FormatFinding(const std::string& file, const LevelFinding& finding);

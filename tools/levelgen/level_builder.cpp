@@ -520,7 +520,7 @@ void LevelBuilder::BossArena() {
 }
 
 void LevelBuilder::Decorate() {
-  // A cave has rocks, no plants and no sky.
+  // A cave has no plants, hills or sky: only its signs.
   const bool cave = _plan.file % 10 == 5;
   for (int x = 1; x + 3 < _x; ++x) {
     const int h = _grid.Ground(x);
@@ -533,10 +533,7 @@ void LevelBuilder::Decorate() {
     }
     if (!flat || _grid.Get(x, h + 1, 2) != 0) continue;
     const int r = Rand(100);
-    if (cave) {
-      if (r < 8) _grid.Set(x, h + 1, gid::kDecoMound, 2), x += 3;
-      continue;
-    }
+    if (cave) continue;  // the catalogue's mound is a green hill: no cave has one
     if (r < 6) _grid.Set(x, h + 1, gid::kDecoSmall, 2);
     else if (r < 9) _grid.Set(x, h + 1, gid::kDecoTall, 2);
     else if (r < 12) _grid.Set(x, h + 1, gid::kDecoMound, 2);

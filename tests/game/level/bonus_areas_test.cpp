@@ -14,12 +14,13 @@
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "game/boot/game_app.h"
-#include "game/level/game_manager.h"
+#include "game/core/boot_hooks.h"
+#include "game/core/game_manager.h"
 #include "game/level/level_loader.h"
 #include "game/level/level_numbers.h"
 #include "game/player/character_behavior.h"
+#include "game/player/hidden_object.h"
 #include "game/player/input_manager.h"
-#include "game/world/hidden_object.h"
 #include "tests/support/run_app.h"
 
 namespace bb::test {

@@ -108,3 +108,39 @@ TEST(LevelRules, EveryShippedLevelKeepsThem) {
 
 }  // namespace
 }  // namespace bb::test
+
+namespace bb::test {
+namespace {
+
+// Files whose first row holds one thing at a column of their own: a coin (40), a walker (58) or a
+// sign (66), over the good map's ground.
+std::pair<int, std::string> Numbered(int number, const std::string& topRow) {
+  return {number, Map(topRow + ",\n0,0,0,0,0,0,\n0,51,0,0,0,54,\n2,2,2,2,2,2\n")};
+}
+
+TEST(LevelRulesAcrossFiles, NoSetPieceInMoreThanAFifthOfTheFiles) {
+  const std::vector<std::pair<int, std::string>> apart = {
+      Numbered(2, "40,0,0,0,0,0"), Numbered(3, "0,40,0,0,0,0"), Numbered(4, "0,0,40,0,0,0"),
+      Numbered(5, "0,0,0,40,0,0"), Numbered(6, "0,0,0,0,40,0")};
+  EXPECT_TRUE(CheckAcrossLevels(apart).empty());
+  std::vector<std::pair<int, std::string>> alike = apart;
+  alike[4] = Numbered(6, "0,0,0,40,0,0");  // opens as file 5 does: two of five
+  const auto findings = CheckAcrossLevels(alike);
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_NE(findings[0].find("set piece share: the same opening (first 12 columns) in 2 of 5 files (5, 6)"),
+            std::string::npos)
+      << findings[0];
+}
+
+TEST(LevelRulesAcrossFiles, TheFirstOfAMechanicComesAfterASign) {
+  // In play order file 3 meets the walker first; file 8's sign comes too late. (A coin keeps the
+  // two openings apart.)
+  const auto unsigned_ = CheckAcrossLevels({Numbered(8, "40,66,0,58,0,0"), Numbered(3, "0,0,0,58,0,0")});
+  ASSERT_EQ(unsigned_.size(), 1u) << unsigned_.back();
+  EXPECT_EQ(unsigned_[0], "Level3.tmx:3: introduced before used: the first walker of the game has no sign in the 12 "
+                          "columns before it");
+  EXPECT_TRUE(CheckAcrossLevels({Numbered(3, "0,66,0,58,0,0"), Numbered(8, "40,0,0,58,0,0")}).empty());
+}
+
+}  // namespace
+}  // namespace bb::test

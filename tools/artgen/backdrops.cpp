@@ -121,10 +121,11 @@ Image Cave() {
     }
     FillRect(img, 0, 0, kW, layer ? 6 : 10, c);
   }
-  // Glowing crystals, up on the far wall: low down, seen through a pit, they passed for a floor.
+  // Glowing crystals on the far ridge, above the ground's band: lower, seen through a pit, they
+  // passed for a floor.
   for (int i = 0; i < 9; ++i) {
     const float x = 30 + i * 52.0f + (i % 2) * 13;
-    const float y = 96 + (i % 3) * 22;
+    const float y = 184 + (i % 3) * 8;
     FillEllipse(img, x, y, 11, 8, WithAlpha(Hex("#6af0ff"), 40));
     FillPolygon(img, {{x - 3, y + 6}, {x, y - 10}, {x + 3, y + 6}}, Hex("#5ad8f0"));
     FillPolygon(img, {{x + 2, y + 6}, {x + 6, y - 4}, {x + 8, y + 6}}, Hex("#3aa8d0"));

@@ -56,10 +56,12 @@ std::vector<Frame> SlopeFrames(const WorldLook& w) {
 }
 
 Image SpikeBall(const WorldLook& w, int frame) {
-  // An iron ball in every world: a sandstone one vanished against the desert's browns. The spikes
-  // turn an eighth per frame.
+  // Desert: a blue-grey steel ball, since a sandstone one vanished against the browns; castle: an
+  // iron ball. The spikes turn an eighth per frame.
   Image img(16, 16);
-  const Rgba light = w.metalLight, mid = w.metalMid, dark = w.metalDark;
+  const bool desert = w.number == 3;
+  const Rgba light = desert ? Hex("#e4ecf8") : w.metalLight, mid = desert ? Hex("#7c8cac") : w.metalMid,
+             dark = desert ? Hex("#2c3450") : w.metalDark;
   for (int i = 0; i < 8; ++i) {
     const float a = i * 0.785398f + frame * 0.392699f;
     const float cx = 8 + 6.6f * std::cos(a), cy = 8 + 6.6f * std::sin(a);

@@ -91,7 +91,9 @@ pid_t StartGame(const SearchOptions& o, const std::string& prefs) {
 SearchResult Search(const SearchOptions& o) {
   SearchResult result;
   ::prctl(PR_SET_CHILD_SUBREAPER, 1);  // orphaned branches come back here to be reaped
-  const std::string name = SocketName(::getpid()) + "-" + std::to_string(o.level);
+  // A name of its own for every search: the branches of an earlier one may still hold theirs.
+  static int searches = 0;
+  const std::string name = SocketName(::getpid()) + "-" + std::to_string(o.level) + "-" + std::to_string(++searches);
   const int listener = Listen(name);
   if (listener < 0) {
     std::perror("autoplay: cannot listen");

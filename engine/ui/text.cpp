@@ -107,7 +107,9 @@ BB_REGISTER_TYPES {
       .Field("font", &Text::font)
       .Field("raycastTarget", &Text::raycastTarget)
       .Field("outline", &Text::outline)
-      .Field("outlineColor", &Text::outlineColor);
+      .Field("outlineColor", &Text::outlineColor)
+      .Field("shadow", &Text::shadow)
+      .Field("shadowColor", &Text::shadowColor);
 }
 
 }  // namespace bb

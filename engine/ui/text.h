@@ -2,7 +2,9 @@
 // A line or block of text drawn with a bitmap font, at an integer scale of the font's pixels,
 // placed in its RectTransform's box by `alignment`. "\n" starts a new line; with `wrap`, words that
 // would cross the box's right edge move to the next line. With `outline` every glyph gets a
-// one-font-pixel rim in `outlineColor`, so the text reads over any picture behind it.
+// one-font-pixel rim in `outlineColor`, so the text reads over any picture behind it; with `shadow`
+// (the default) each glyph is drawn once more one font pixel down and right in `shadowColor`
+// first. Dark ink on a light panel turns the shadow off: it would thicken the strokes.
 #include <string>
 #include <vector>
 
@@ -43,6 +45,8 @@ class Text : public Component {
   bool raycastTarget = false;
   bool outline = false;
   Color outlineColor{0, 0, 0, 1};
+  bool shadow = true;
+  Color shadowColor{0.125f, 0.08f, 0.12f, 0.75f};
 
   const BitmapFont& usedFont() const;
   // Layout in this object's box.

@@ -131,7 +131,7 @@ struct Pass {
     // A nested canvas is drawn in its own turn.
     for (Transform* child : go->transform->children())
       if (!child->gameObject->GetComponent<Canvas>()) DrawTree(child->gameObject);
-    if (focused && go == focused->gameObject) DrawFocusFrame(go);
+    if (focused && go == focused->gameObject && focused->focusFrame && !focused->focusMark) DrawFocusFrame(go);
   }
 };
 

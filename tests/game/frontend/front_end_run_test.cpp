@@ -218,6 +218,16 @@ TEST(FrontEndRun, SettingsFromTheHomeScreenCloseWithEscapeWithoutAskingToQuit) {
   EXPECT_EQ(asked["home"]["panel"], "QuitPanel") << "a second Escape is the home screen's again";
 }
 
+TEST(FrontEndRun, TheLeaderboardIsNamedWhileOpenAndEscapeGivesTheFocusBackToItsButton) {
+  TempDir dir;
+  const std::string open = "5 Click AcceptButton\n10 Click LeaderboardButton\n";
+  nlohmann::json shown = RunGame(dir, BB_CONTENT_DIR, open, 15);
+  EXPECT_EQ(shown["home"]["panel"], "LeaderboardPanel");
+  nlohmann::json closed = RunGame(dir, BB_CONTENT_DIR, open + Escape(20), 30);
+  EXPECT_TRUE(closed["home"]["panel"].is_null()) << "the Escape closed the board and asked nothing";
+  EXPECT_EQ(closed["focus"], "LeaderboardButton");
+}
+
 // Keys only: pause, the arrows to the settings button, confirm; music down one step; Escape closes
 // the settings and leaves the dialog paused with the focus back on its settings button, the next
 // Escape resumes. The change is found again after a restart.

@@ -8,16 +8,19 @@
 #include "engine/platform/preferences.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/level/level_loader.h"
 
 namespace bb {
 
 void OpenGame::Awake() {
-  if (levelText) levelText->text = "LEVEL " + std::to_string(PlayerPrefs::GetInt("CurrentLevel")) + " READY!!!";
+  if (levelText) levelText->text = LevelLoader::LevelTitle(PlayerPrefs::GetInt("CurrentLevel")) + " READY!!!";
   StartCoroutine(Disable());
 }
 
 Routine OpenGame::Disable() {
   co_await WaitForSeconds(2);
+  // The words go as the halves part: riding up with the top half they slid under the HUD.
+  if (levelText) levelText->SetEnabled(false);
   if (_top) {
     Vector2 p = _top->anchoredPosition;
     StartCoroutine(MoveObject(_top, p, p + Vector2(0, 500), _time));

@@ -33,6 +33,10 @@ struct TextLayout {
 TextLayout LayoutText(const std::string& text, const BitmapFont& font, int scale, TextAnchor alignment,
                       const Rect& box, bool wrap, int lineSpacing = 0);
 
+// `text` as it fits in `width` canvas pixels on one line at `scale`: whole, or cut with "..." at
+// the end (just the dots when not even one character fits beside them).
+std::string FitWithEllipsis(const std::string& text, const BitmapFont& font, float width, int scale = 1);
+
 class Text : public Component {
  public:
   std::string text;

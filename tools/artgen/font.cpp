@@ -3,7 +3,7 @@
 // rows of capital height (lower case is five rows tall, from the third), and two rows of
 // descender for g, j, p, q, y and the comma's tail. The shapes are chosen so that the pairs
 // players misread in small type stay apart: M/N (M's middle dips, N's runs corner to corner),
-// m/n (three legs against two), s/z, u/y (y descends), 0/8/O (a dotted zero, a pinched eight,
+// m/n (three legs against two), s/z, u/y (y descends), 0/8/O (a slashed zero, a pinched eight,
 // a round O). A drop shadow is the Text's own, so dark ink on a light panel stays crisp.
 #include <algorithm>
 #include <array>
@@ -40,7 +40,7 @@ constexpr GlyphArt kArt[] = {
     {'-', "////####"},
     {'.', "//////#"},
     {'/', "....#/...#./...#./..#../.#.../.#.../#...."},
-    {'0', ".###./#...#/#...#/#.#.#/#...#/#...#/.###."},
+    {'0', ".###./#...#/#..##/#.#.#/##..#/#...#/.###."},
     {'1', "..#../.##../..#../..#../..#../..#../.###."},
     {'2', ".###./#...#/....#/...#./..#../.#.../#####"},
     {'3', "#####/...#./..#../...#./....#/#...#/.###."},

@@ -106,7 +106,8 @@ TEST_F(FontFileTest, TheGamesFontSheetIsUsedWhenTheContentHasIt) {
   EXPECT_EQ(f->file, "Sprites/UI/font.png");
   EXPECT_EQ(f->cellWidth, 8);
   EXPECT_EQ(f->columns, 16);
-  EXPECT_EQ(f->GlyphRect('A'), (Rect{8, 16, 8, 8}));
+  EXPECT_EQ(f->cellHeight, 10);
+  EXPECT_EQ(f->GlyphRect('A'), (Rect{8, 20, 8, 10}));
   Application::SetDataPath(BB_FIXTURES_DIR "/render/content");
   EXPECT_TRUE(BitmapFont::Default()->builtIn());
 }

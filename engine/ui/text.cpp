@@ -92,6 +92,8 @@ std::string FitWithEllipsis(const std::string& text, const BitmapFont& font, flo
   return cut + dots;
 }
 
+int TextWidth(const std::string& text, const BitmapFont& font) { return LineWidth(text, font); }
+
 const BitmapFont& Text::usedFont() const { return font ? *font : *BitmapFont::Default(); }
 
 TextLayout Text::Layout() const {

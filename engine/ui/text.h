@@ -36,6 +36,8 @@ TextLayout LayoutText(const std::string& text, const BitmapFont& font, int scale
 // `text` as it fits in `width` canvas pixels on one line at `scale`: whole, or cut with "..." at
 // the end (just the dots when not even one character fits beside them).
 std::string FitWithEllipsis(const std::string& text, const BitmapFont& font, float width, int scale = 1);
+// Font pixels one line of `text` takes (before scaling).
+int TextWidth(const std::string& text, const BitmapFont& font);
 
 class Text : public Component {
  public:

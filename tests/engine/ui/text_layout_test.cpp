@@ -79,6 +79,28 @@ TEST(TextLayout, TheScaleMultipliesEveryMeasure) {
   EXPECT_FLOAT_EQ(LayoutText("42", Font(), 0, TextAnchor::LowerLeft, {}, false).width, 8);
 }
 
+// The built-in font's 4-pixel steps: "..." is 12 pixels.
+TEST(TextLayout, ATextTooLongForItsRoomEndsInAnEllipsis) {
+  struct Case {
+    const char* text;
+    float width;
+    const char* fitted;
+  };
+  const Case cases[] = {
+      {"PLAYER", 24, "PLAYER"},          // fits exactly
+      {"PLAYERONE", 24, "PLA..."},       // 12 pixels of letters and the dots
+      {"PLAYER ONE", 28, "PLAY..."},
+      {"AB CDEF", 24, "AB..."},          // no space left before the dots
+      {"LONGNAME", 8, "..."},            // not one letter fits beside them
+      {"", 4, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(FitWithEllipsis(c.text, Font(), c.width), c.fitted);
+  }
+  EXPECT_EQ(FitWithEllipsis("PLAYERONE", Font(), 48, 2), "PLA...") << "the room is in canvas pixels";
+}
+
 TEST(TextLayout, CharactersOutsideTheSheetShowAsAQuestionMark) {
   const BitmapFont& f = Font();
   Rect q = f.GlyphRect('?');

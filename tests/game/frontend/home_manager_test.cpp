@@ -108,6 +108,13 @@ TEST_F(HomeManagerTest, RatePaysOnceHidesItselfAndOpensTheStorePage) {
 
 // The bottom row: every icon labelled, evenly spaced about the middle, with no gap once the rate
 // button has gone.
+TEST_F(HomeManagerTest, ANineDigitBalanceFitsTheCoinBox) {
+  PlayerPrefs::SetInt("Coin", 999999999);
+  OpenHome();
+  ASSERT_EQ(Home()->coinText->text, "999999999");
+  EXPECT_LE(Home()->coinText->preferredSize().x, RectTransform::CanvasRectOf(Home()->coinText->gameObject).width);
+}
+
 TEST_F(HomeManagerTest, TheIconRowIsLabelledAndClosesUpWhenRateIsHidden) {
   const char* row[] = {"SoundButton", "RateButton", "MoreButton", "FeedbackButton", "LeaderboardButton", "SettingsButton",
                        "QuitButton"};

@@ -17,6 +17,8 @@ namespace bb {
 namespace {
 LocalSocialService* Local() { return dynamic_cast<LocalSocialService*>(SocialService::Current()); }
 
+constexpr int kNameGap = 6;  // canvas pixels between a name and its score
+
 std::string Clock(int64_t seconds) {
   std::string ss = std::to_string(seconds % 60);
   return std::to_string(seconds / 60) + ":" + (ss.size() < 2 ? "0" : "") + ss;
@@ -47,15 +49,21 @@ void LeaderboardView::Update() {
 void LeaderboardView::Show(const LocalSocialService& service, const std::string& board, const std::string& timePrefix) {
   if (!namesText || !scoresText) return;
   const BitmapFont& font = namesText->usedFont();
-  const float width = RectTransform::CanvasRectOf(namesText->gameObject).width;
+  const Rect namesBox = RectTransform::CanvasRectOf(namesText->gameObject);
+  const Rect scoresBox = RectTransform::CanvasRectOf(scoresText->gameObject);
+  // A name stops a few pixels short of its score, which stands right-aligned in its own column.
+  auto nameRoom = [&](const std::string& score) {
+    const float scoreLeft = scoresBox.xMax() - float(TextWidth(score, scoresText->usedFont()));
+    return std::min(namesBox.width, scoreLeft - namesBox.x - float(kNameGap));
+  };
   const int step = font.lineHeight + namesText->lineSpacing;
-  const int capacity = std::max(1, int(RectTransform::CanvasRectOf(namesText->gameObject).height + float(namesText->lineSpacing)) / step);
+  const int capacity = std::max(1, int(namesBox.height + float(namesText->lineSpacing)) / step);
   std::vector<std::pair<std::string, std::string>> lines;
   int place = 0;
   for (const auto& e : service.Entries(board)) {
     if (place == kStarPlaces) break;
-    lines.emplace_back(FitWithEllipsis(std::to_string(++place) + ". " + e.user, font, width),
-                       std::to_string(e.score) + (e.score == 1 ? " STAR" : " STARS"));
+    std::string score = std::to_string(e.score) + (e.score == 1 ? " STAR" : " STARS");
+    lines.emplace_back(FitWithEllipsis(std::to_string(++place) + ". " + e.user, font, nameRoom(score)), score);
   }
   std::vector<std::pair<std::string, std::string>> times;
   if (!timePrefix.empty())

@@ -9,7 +9,7 @@
 #include "engine/input/devices/input_devices.h"
 #include "engine/input/devices/touch_presence.h"
 #include "engine/render/render_system.h"
-#include "game/boot/game_app.h"
+#include "game/core/boot_hooks.h"
 #include "game/frontend/settings_bindings.h"
 #include "game/frontend/settings_panel.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/text.h"
-#include "game/frontend/saturating.h"
+#include "game/core/saturating.h"
 
 namespace bb {
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/platform/application.h"
 #include "engine/platform/log.h"
@@ -17,6 +18,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/core/game_manager.h"
 #include "game/flow/audio_manager.h"
 #include "game/flow/background_manager.h"
 #include "game/flow/camera_controller.h"
@@ -27,11 +29,9 @@
 #include "game/player/character_behavior.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "game/level/game_manager.h"
 #include "game/level/level_load.h"
 #include "game/level/level_loader.h"
 #include "game/level/open_game.h"
-#include "engine/core/time.h"
 #include "tests/support/shipped_content_fixture.h"
 
 namespace bb::test {

@@ -139,7 +139,7 @@ std::string Figures(const std::string& content, int file, std::string Measured::
 }
 
 // The figures the levels are held to, over their ranges of files.
-std::string Goals(const std::vector<LevelSummary>& levels) {
+std::string Goals(const std::vector<LevelSummary>& levels, const std::string& content) {
   auto average = [&](int from, int to, auto figure) {
     double sum = 0;
     int n = 0;
@@ -149,23 +149,40 @@ std::string Goals(const std::vector<LevelSummary>& levels) {
   };
   auto perScreen = [](const LevelSummary& s) { return s.pathLength ? s.enemies * 20.0 / s.pathLength : 0.0; };
   auto kinds = [](const LevelSummary& s) { return static_cast<double>(s.enemyKinds.size()); };
+  // The generated set pieces; a boss arena and a level drawn by hand are their own.
   std::map<std::string, int> endings, rooms, openings;
   for (const LevelSummary& s : levels) {
-    ++endings[s.ending], ++openings[s.opening];
+    if (s.ending == "drawn by hand") continue;
+    if (s.ending != "boss arena") ++endings[s.ending];
+    ++openings[s.opening];
     if (s.bonus) ++rooms[s.bonusRoom];
+  }
+  // The tightest timing windows, over the hundred levels and over World 1's (bosses aside).
+  int below3 = 0, measured = 0, world1 = -1;
+  for (int level = 1; level <= 100; ++level) {
+    const std::string w = MeasuredOf(content, level).window;
+    if (w == "-") continue;
+    if (level % 10 == 0) continue;
+    const int frames = std::atoi(w.c_str());
+    ++measured;
+    below3 += frames < 3;
+    const int file = level > 55 ? level - 50 : level;
+    if (file <= 19 && file != 10) world1 = world1 < 0 ? frames : std::min(world1, frames);
   }
   auto most = [](const std::map<std::string, int>& m) {
     int n = 0;
     for (auto& [k, v] : m) n = std::max(n, v);
     return n;
   };
-  char text[600];
+  char text[800];
   std::snprintf(text, sizeof text,
                 "On average %.2f enemies per screen in files 2-19 and %.2f in files 21-55, %.2f enemy kinds a level\n"
-                "from file 21 on; %zu endings (the most used in %d files), %zu bonus rooms (%d), %zu openings (%d),\n"
-                "of %zu files.\n\n",
+                "from file 21 on; %zu finishes (the most used in %d of %zu files), %zu bonus rooms (%d), %zu openings\n"
+                "(%d). Timing windows: %d of %d levels (bosses aside) need a change within less than 3 frames;\n"
+                "the tightest in World 1 is %d frames.\n\n",
                 average(2, 19, perScreen), average(21, 55, perScreen), average(21, 55, kinds), endings.size(),
-                most(endings), rooms.size(), most(rooms), openings.size(), most(openings), levels.size());
+                most(endings), levels.size(), rooms.size(), most(rooms), openings.size(), most(openings), below3,
+                measured, world1);
   return text;
 }
 
@@ -181,7 +198,7 @@ std::string Table(const std::vector<LevelSummary>& levels, const std::string& co
       "time limit gone).\n\n"
       "The replay column names the levels that have an input script in `content/Replays/` that clears\n"
       "them (found by `tools/autoplay`, replayed by the test suite; `make replays` after a change).\n\n" +
-      Goals(levels) +
+      Goals(levels, content) +
       "Enemies per screen counts the enemies on the way to the finish per 20 tiles of it (the boss\n"
       "aside). Effort is the states the automated player tried before its replay cleared the level;\n"
       "random clears is the share of 20 runs that hold right and jump at random moments (a noisy\n"

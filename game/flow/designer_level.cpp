@@ -15,7 +15,7 @@
 #include "engine/platform/preferences.h"
 #include "game/core/boot_hooks.h"
 #include "game/core/level_flow.h"
-#include "game/player/start_marker_spawn.h"
+#include "game/flow/level_manager.h"
 
 namespace bb {
 namespace {
@@ -143,9 +143,8 @@ void DesignerReload::Reload() {
 void DesignerReload::PutBack() {
   LevelLoader* loader = LevelLoader::_instance.get();
   if (!loader || loader == _oldLoader.get() || !loader->loadLevelDone) return;
-  // The start marker's stand-in places the player in the frame the level is done; go after it.
-  for (const auto& object : Runtime::Get().objects())
-    if (StartMarkerSpawn* spawn = object->GetComponent<StartMarkerSpawn>(); spawn && !spawn->placed()) return;
+  // The level manager places the player in the frame the level is done; go after it.
+  if (LevelManager* manager = LevelManager::Instance(); manager && manager->holdsPlayer()) return;
   _restorePending = false;
   if (!_player) return;
   if (GameObject* player = GameObject::FindWithTag("Player")) player->transform->SetPosition(*_player);

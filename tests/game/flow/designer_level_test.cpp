@@ -16,7 +16,7 @@
 #include "engine/platform/preferences.h"
 #include "game/flow/camera_controller.h"
 #include "game/level/level_loader.h"
-#include "game/player/start_marker_spawn.h"
+#include "game/flow/level_manager.h"
 #include "tests/support/run_app.h"
 #include "tests/support/shipped_content_fixture.h"
 
@@ -90,9 +90,8 @@ class DesignerReloadTest : public ShippedContentTest {
     for (int i = 0; i < 120; ++i) {
       Frames(1);
       LevelLoader* l = LevelLoader::_instance.get();
-      GameObject* spawn = GameObject::Find("StartMarkerSpawn");
-      StartMarkerSpawn* s = spawn ? spawn->GetComponent<StartMarkerSpawn>() : nullptr;
-      if (l && l->loadLevelDone && (!s || s->placed())) return true;
+      LevelManager* m = LevelManager::Instance();
+      if (l && l->loadLevelDone && (!m || !m->holdsPlayer())) return true;
     }
     return false;
   }

@@ -12,6 +12,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
 #include "game/flow/camera_controller.h"
@@ -80,6 +81,7 @@ class DesignerReloadTest : public ShippedContentTest {
     ASSERT_TRUE(RunUntilPlaced());
   }
   void TearDown() override {
+    Input::Reset();
     Runtime::Get().RemoveSystem(&DesignerReload::Get());
     DesignerReload::Get().Stop();
     LevelLoader::designerFile.clear();
@@ -115,7 +117,8 @@ class DesignerReloadTest : public ShippedContentTest {
   std::string _file = _dir.File("Mine.tmx");
 };
 
-TEST_F(DesignerReloadTest, F5ReloadsTheFileAndPutsThePlayerBack) {
+// F5 is the "Reload" button of the input layer, so a script can press it as well.
+TEST_F(DesignerReloadTest, TheReloadButtonReadsTheFileAgainAndPutsThePlayerBack) {
   const size_t before = Placed();
   Player()->SetPosition(Vector3(30, 3, 0));
   CameraController::Instance()->JumpCamera(Vector3(31, 4.125f, -10));
@@ -123,8 +126,11 @@ TEST_F(DesignerReloadTest, F5ReloadsTheFileAndPutsThePlayerBack) {
   Vector3 there = Player()->position();
   Vector3 view = CameraController::Instance()->transform->position();
   AddACoin();
-  DesignerReload::Get().Request();
+  Input::SetButton("Reload", true);
+  Input::BeginFrame();
+  Input::SetButton("Reload", false);
   Frames(1);
+  Input::BeginFrame();
   ASSERT_TRUE(RunUntilPlaced());
   Frames(1);  // the put-back comes at the start of the frame after the placing
   EXPECT_EQ(DesignerReload::Get().reloads(), 1);

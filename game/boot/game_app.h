@@ -20,5 +20,7 @@ int RunGame(const LaunchOptions& options, std::function<double()> measureFrame);
 // ready and before the first scene loads (register engine systems, report keys).
 using BootHook = void (*)(const LaunchOptions& options);
 void AddBootHook(BootHook hook);
+// Calls the hooks added so far, in the order they were added (a run does, once it is ready).
+void RunBootHooks(const LaunchOptions& options);
 
 }  // namespace bb

@@ -19,6 +19,7 @@
 #include "engine/platform/settings_store.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/event_system.h"
+#include "game/frontend/back_key.h"
 #include "tests/support/bare_x_server.h"
 #include "tests/support/run_app.h"
 #include "tests/support/runtime_fixture.h"
@@ -58,6 +59,7 @@ class SettingsPanelTest : public RuntimeTest {
     RenderSystem::Get().SetOutput(nullptr);
     RuntimeTest::TearDown();
     SettingsStore::Close();
+    BackKey::Forget();
     AudioMix::SetMusicVolume(1);
     AudioMix::SetEffectsVolume(1);
     Log::EndCapture();

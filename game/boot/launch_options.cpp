@@ -54,11 +54,12 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
       out = args[++i];
       return true;
     };
-    auto number = [&](int64_t& out, int64_t min, int64_t max) -> bool {
+    // `range`, when given, says what the flag takes instead of "a whole number, not '<value>'".
+    auto number = [&](int64_t& out, int64_t min, int64_t max, const char* range = nullptr) -> bool {
       std::string v;
       if (!value(v)) return false;
       if (!ParseInt64(v, out) || out < min || out > max) {
-        error = a + " needs a whole number, not '" + v + "'";
+        error = range ? a + " needs " + range : a + " needs a whole number, not '" + v + "'";
         return false;
       }
       return true;
@@ -74,10 +75,7 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
     else if (a == "--level-file") {
       if (!value(o.levelFile)) return false;
     } else if (a == "--world") {
-      if (!number(n, 1, 4)) {
-        if (error.find("whole number") != std::string::npos) error = "--world needs a world from 1 to 4";
-        return false;
-      }
+      if (!number(n, 1, 4, "a world from 1 to 4")) return false;
       o.world = static_cast<int>(n);
     } else if (a.size() > 4 && a.compare(a.size() - 4, 4, ".tmx") == 0 && a[0] != '-') {
       if (!o.levelFile.empty()) {

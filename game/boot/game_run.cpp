@@ -262,7 +262,10 @@ void GameRun::Close() {
     Log::OpenFile("");
     _storesOpen = false;
   }
-  BackKey::Forget();  // the next run in this process counts its frames from 0 again
+  // The next run in this process starts afresh: its frames count from 0 again, and it chooses its
+  // own level.
+  BackKey::Forget();
+  LevelResume::Reset();
   _window.reset();
   _offscreen.reset();
   if (_sdlStarted) SDL_Quit();

@@ -20,7 +20,7 @@ void AddBootHook(BootHook hook) { Hooks().push_back(hook); }
 int RunGame(const std::vector<std::string>& args) {
   LaunchOptions options;
   std::string error;
-  if (!ParseLaunchOptions(args, options, error)) {
+  if (!ParseLaunchOptions(args, options, &error)) {
     std::fprintf(stderr, "brickbound: %s\n%s", error.c_str(), LaunchUsage());
     return 2;
   }

@@ -125,7 +125,7 @@ int GameRun::Open() {
   Input::Reset();        // a second run in the same process starts with nothing held
 
   std::string loopError;
-  if (int failed = 0; !_loop.Prepare(_o, loopError, failed)) {
+  if (int failed = 0; !_loop.Prepare(_o, &loopError, failed)) {
     std::fprintf(stderr, "brickbound: %s\n", loopError.c_str());
     return failed;
   }
@@ -223,7 +223,7 @@ int GameRun::Finish() {
       }
     }
   }
-  if (std::string error; !_loop.Finish(_framesRun, error)) {
+  if (std::string error; !_loop.Finish(_framesRun, &error)) {
     std::fprintf(stderr, "brickbound: %s\n", error.c_str());
     if (_status == 0) _status = 1;
   }

@@ -6,16 +6,6 @@
 #include "game/boot/version.h"
 
 namespace bb {
-namespace {
-
-std::vector<BootHook>& Hooks() {
-  static std::vector<BootHook> hooks;
-  return hooks;
-}
-
-}  // namespace
-
-void AddBootHook(BootHook hook) { Hooks().push_back(hook); }
 
 int RunGame(const std::vector<std::string>& args) {
   LaunchOptions options;
@@ -36,10 +26,6 @@ int RunGame(const std::vector<std::string>& args) {
 }
 
 int RunGame(const LaunchOptions& options) { return RunGame(options, nullptr); }
-
-void RunBootHooks(const LaunchOptions& options) {
-  for (BootHook hook : Hooks()) hook(options);
-}
 
 int RunGame(const LaunchOptions& options, std::function<double()> measureFrame) {
   GameRun run(options, std::move(measureFrame));

@@ -13,7 +13,7 @@
 
 #include "engine/platform/float_mode.h"
 #include "game/boot/frame_loop.h"
-#include "game/boot/launch_options.h"
+#include "game/core/launch_options.h"
 
 namespace bb {
 

@@ -29,8 +29,11 @@ run: game
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# Line tables only (-g1): the sanitizers' reports name file and line, and the objects and the
+# test runner (every suite linked into one program) stay a fraction of their full-debug size.
 $(ASAN_BUILD)/build.ninja:
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRICKBOUND_SANITIZE=ON
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRICKBOUND_SANITIZE=ON \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 
 # Only what the tests run (the tools and benchmarks are built, and so compiled, by `make test`).
 test-asan: deps $(ASAN_BUILD)/build.ninja

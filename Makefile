@@ -1,10 +1,11 @@
 # The two everyday commands are `make run` and `make test`; both install what is missing first.
+# JOBS: how many compilers run at once (every core by default; JOBS=4 on a shared machine).
 JOBS  ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 ARGS ?=
 
-.PHONY: all deps build run test test-asan bench bench-play fuzz install rehash replays levels check-tiled clean
+.PHONY: all deps build game run test test-asan bench bench-play fuzz install rehash replays levels check-tiled clean
 
 all: build
 
@@ -14,20 +15,29 @@ deps:
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
 
+# Everything: the game, its tools, tests and benchmarks.
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The game alone and what it links.
+game: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target brickbound
+
+run: game
 	$(BUILD)/app/brickbound --data content $(ARGS)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# Line tables only (-g1): the sanitizers' reports name file and line, and the objects and the
+# test runner (every suite linked into one program) stay a fraction of their full-debug size.
 $(ASAN_BUILD)/build.ninja:
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRICKBOUND_SANITIZE=ON
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRICKBOUND_SANITIZE=ON \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 
+# Only what the tests run (the tools and benchmarks are built, and so compiled, by `make test`).
 test-asan: deps $(ASAN_BUILD)/build.ninja
-	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target checks
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
@@ -67,7 +77,7 @@ install: build
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?=
 fuzz: deps
-	scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+	JOBS=$(JOBS) scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

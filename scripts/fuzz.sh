@@ -12,7 +12,7 @@ build="$here/build-fuzz"
 if [ ! -f "$build/build.ninja" ]; then
   CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRICKBOUND_FUZZ=ON >/dev/null
 fi
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${JOBS:-$(nproc)}"
 
 seeds() {  # the seed files of one target
   case "$1" in

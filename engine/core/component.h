@@ -39,7 +39,6 @@ class Component : public Object {
   bool _awoken = false;
   bool _enabledNotified = false;  // OnEnable was sent and OnDisable not yet
   bool _destroyed = false;
-  void _MarkDeadComponent() { MarkDead(); }
 
  protected:
   bool _enabled = true;

@@ -92,7 +92,6 @@ class GameObject : public Object {
   bool _destroyed = false;
   bool _dontDestroyOnLoad = false;
   std::vector<std::unique_ptr<Component>> _components;
-  void _MarkDead() { MarkDead(); }
 };
 
 template <class T> T* Component::GetComponent() const { return gameObject->GetComponent<T>(); }

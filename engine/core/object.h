@@ -23,7 +23,9 @@ class Object {
   const std::shared_ptr<Object*>& anchor();
 
  protected:
+  // Weak references read null from here on: the runtime marks what it is about to destroy.
   void MarkDead();
+  friend class Runtime;
 
  private:
   int64_t _instanceId;

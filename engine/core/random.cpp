@@ -14,7 +14,6 @@ uint64_t Next() {
 }  // namespace
 
 void Random::InitState(uint64_t seed) { g_state = seed * 0x9e3779b97f4a7c15ULL + 1; }
-uint64_t Random::NextBits() { return Next(); }
 float Random::value() { return static_cast<float>(Next() >> 40) / static_cast<float>(1ULL << 24); }
 float Random::Range(float min, float max) { return min + (max - min) * value(); }
 int Random::Range(int min, int max) {

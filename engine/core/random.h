@@ -10,7 +10,6 @@ class Random {
   static float value();                     // [0, 1)
   static float Range(float min, float max);  // [min, max)
   static int Range(int min, int max);        // [min, max), as the common engines' integer form
-  static uint64_t NextBits();
 };
 
 }  // namespace bb

@@ -301,8 +301,8 @@ void Runtime::DestroyNow(GameObject* go) {
   }
   go->transform->SetParent(nullptr, false);
   for (GameObject* g : subtree) {
-    for (auto& c : g->_components) c->_MarkDeadComponent();
-    g->_MarkDead();
+    for (auto& c : g->_components) c->MarkDead();
+    g->MarkDead();
   }
   _deadObjects += subtree.size();
 }
@@ -323,7 +323,7 @@ void Runtime::DestroyComponentNow(Component* c) {
       ++_deadBehaviours;
     }
   }
-  c->_MarkDeadComponent();
+  c->MarkDead();
   _componentsDestroyed = true;
 }
 

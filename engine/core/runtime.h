@@ -50,6 +50,8 @@ class Runtime {
 
   void AddSystem(EngineSystem* system);
   void RemoveSystem(EngineSystem* system);
+  // In the order they run; a run leaves behind only what outlives it.
+  const std::vector<EngineSystem*>& systems() const { return _systems; }
 
   // Called by the scene manager at the end of the frame.
   void UnloadSceneObjects();

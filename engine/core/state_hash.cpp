@@ -46,7 +46,6 @@ void StateHash::AddContributor(const std::string& name, Contributor contributor)
   Contributors().emplace_back(name, std::move(contributor));
 }
 
-void StateHash::ClearContributors() { Contributors().clear(); }
 
 std::uint64_t StateHash::Now() {
   StateHasher h;

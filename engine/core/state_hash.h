@@ -35,7 +35,6 @@ class StateHash {
   using Contributor = std::function<void(StateHasher&)>;
   // A contributor added under a name already used replaces the older one.
   static void AddContributor(const std::string& name, Contributor contributor);
-  static void ClearContributors();
   // The hash of the world as it stands now.
   static std::uint64_t Now();
   // Sixteen hex digits, as the run summary prints it.

@@ -46,10 +46,6 @@ class Physics2D {
   static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
   static bool GetIgnoreLayerCollision(int layer1, int layer2);
 
-  // Kept for older callers; they cost nothing: colliders follow their transforms by themselves.
-  static void SyncTransform(Transform*) {}
-  static void SyncTransforms() {}
-
   // Hooks the physics world into the frame (it also does so by itself when the first collider or
   // body appears) and applies the "physics" section of the project settings:
   //   "physics": { "gravity": [0, -9.81], "ignoreLayerCollisions": [["Player", "Pickups"], [9, 16]] }

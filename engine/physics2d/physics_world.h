@@ -147,7 +147,6 @@ class PhysicsWorld : public EngineSystem {
   void LeaveGrid(int slot, bool keep);
   void MaintainGrid();
   void RebuildGrid();
-  RaycastHit2D RaycastInTree(Vector2 origin, Vector2 unit, float distance, float length, uint32_t mask);
 
   b2DynamicTree _tree;
   std::vector<Leaf> _leaves;  // by proxy id

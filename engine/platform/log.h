@@ -1,5 +1,12 @@
 #pragma once
 // Plain-text diagnostic lines: every line goes to stderr and, once a log file is opened, to it too.
+//
+// How a failure is reported, in every module: a function that can fail returns false (or null, or
+// an empty optional) and, when its `std::string* error` is not null, puts there one line naming the
+// file or flag and the problem. It logs nothing itself: its caller decides where the line goes
+// (stderr and the exit status for the command line, the log for content, a test's expectation).
+// Readers of content are those callers: they write the line here as an error and the game goes
+// on without what could not be read.
 #include <string>
 #include <string_view>
 #include <vector>

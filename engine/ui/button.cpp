@@ -9,7 +9,7 @@ namespace bb {
 
 void Button::OnEnable() {
   if (selectOnEnable) Select();
-  _ApplyTint();
+  ApplyTint();
 }
 
 void Button::OnDisable() {
@@ -18,7 +18,7 @@ void Button::OnDisable() {
   if (Image* img = targetGraphic ? targetGraphic : GetComponent<Image>()) img->_stateTint = Color::white();
 }
 
-void Button::Update() { _ApplyTint(); }
+void Button::Update() { ApplyTint(); }
 
 void Button::Select() { EventSystem::Get().SetSelectedGameObject(gameObject); }
 
@@ -29,12 +29,12 @@ void Button::Press() {
   onClick.Invoke();
 }
 
-void Button::_SetPressed(bool pressed) {
+void Button::SetPressed(bool pressed) {
   _pressed = pressed;
-  _ApplyTint();
+  ApplyTint();
 }
 
-void Button::_ApplyTint() {
+void Button::ApplyTint() {
   if (focusMark) {
     const bool show = interactable && isActiveAndEnabled() && isSelected();
     if (focusMark->activeSelf() != show) focusMark->SetActive(show);

@@ -38,8 +38,8 @@ class Button : public Behaviour {
   void Press();
 
   // The event system's side.
-  void _SetPressed(bool pressed);
-  void _ApplyTint();
+  void SetPressed(bool pressed);
+  void ApplyTint();
 
  private:
   bool _pressed = false;

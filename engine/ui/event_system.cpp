@@ -68,8 +68,8 @@ Button* EventSystem::currentSelected() const {
 void EventSystem::SetSelectedGameObject(GameObject* object) {
   Button* before = _selected.get();
   _selected = object ? object->GetComponent<Button>() : nullptr;
-  if (before && before != _selected.get()) before->_ApplyTint();
-  if (Button* now = _selected.get()) now->_ApplyTint();
+  if (before && before != _selected.get()) before->ApplyTint();
+  if (Button* now = _selected.get()) now->ApplyTint();
 }
 
 GameObject* EventSystem::RaycastView(Vector2 viewPixel) {
@@ -104,7 +104,7 @@ void EventSystem::Handle(const Event& e) {
     _presses.erase(std::remove_if(_presses.begin(), _presses.end(), [&](const Press& p) { return p.pointer == e.pointer; }),
                    _presses.end());
     _presses.push_back({e.pointer, b});
-    b->_SetPressed(true);
+    b->SetPressed(true);
     SetSelectedGameObject(b->gameObject);
     return;
   }
@@ -115,43 +115,9 @@ void EventSystem::Handle(const Event& e) {
   if (!pressed) return;
   // Another finger may still hold it.
   bool stillHeld = std::any_of(_presses.begin(), _presses.end(), [&](const Press& p) { return p.button.get() == pressed; });
-  if (!stillHeld) pressed->_SetPressed(false);
+  if (!stillHeld) pressed->SetPressed(false);
   // A click is a release over the button that was pressed.
   if (ButtonOf(hit) == pressed) pressed->Press();
-}
-
-// The panel a button belongs to: the child of its canvas that holds it; the whole canvas for a
-// button standing right on it.
-static GameObject* PanelOf(GameObject* go) {
-  Transform* t = go->transform;
-  while (t->parent() && !t->parent()->gameObject->GetComponent<Canvas>()) t = t->parent();
-  if (t == go->transform && t->parent()) return t->parent()->gameObject;
-  return t->gameObject;
-}
-
-bool EventSystem::Navigate(Vector2 direction) {
-  Button* from = currentSelected();
-  if (!from) return false;
-  const Rect a = RectTransform::CanvasRectOf(from->gameObject);
-  const Vector2 ca{a.x + a.width / 2, a.y + a.height / 2};
-  std::vector<Button*> buttons;
-  PanelOf(from->gameObject)->GetComponentsInChildren<Button>(buttons);
-  Button* best = nullptr;
-  float bestScore = 0;
-  for (Button* b : buttons) {
-    if (b == from || !b->interactable || !b->isActiveAndEnabled()) continue;
-    const Rect r = RectTransform::CanvasRectOf(b->gameObject);
-    const Vector2 d{r.x + r.width / 2 - ca.x, r.y + r.height / 2 - ca.y};
-    const float along = d.x * direction.x + d.y * direction.y;
-    if (along <= 0.5f) continue;
-    const float across = std::fabs(d.x * direction.y - d.y * direction.x);
-    // Straight ahead beats a nearer button off to the side.
-    const float score = along + 2 * across;
-    if (!best || score < bestScore) best = b, bestScore = score;
-  }
-  if (!best) return false;
-  SetSelectedGameObject(best->gameObject);
-  return true;
 }
 
 bool EventSystem::PressByName(const std::string& objectName) {

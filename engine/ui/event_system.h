@@ -33,9 +33,6 @@ class EventSystem : public EngineSystem {
   // active Image or Text with raycastTarget), over every canvas; null when none.
   static GameObject* RaycastView(Vector2 viewPixel);
 
-  // Moves the focus one step in `direction` (unit axes: (1, 0) right, (0, 1) up); false when no
-  // button lies that way.
-  bool Navigate(Vector2 direction);
   // Presses the active, interactable button of that object name, as a click would (scripted
   // input); false with a log warning when there is none.
   static bool PressByName(const std::string& objectName);

@@ -15,11 +15,11 @@ namespace bb {
 FrameLoop::FrameLoop() : _limiter(SystemFrameClock(), 1.0 / 60.0) {}
 FrameLoop::~FrameLoop() = default;
 
-bool FrameLoop::Prepare(LaunchOptions& o, std::string& error, int& status) {
+bool FrameLoop::Prepare(LaunchOptions& o, std::string* error, int& status) {
   _replay = !o.replay.empty();
   std::string inputFile = _replay ? o.replay : o.input;
   if (!inputFile.empty()) {
-    _script = InputScript::Load(inputFile, &error);
+    _script = InputScript::Load(inputFile, error);
     if (!_script) {
       status = 2;
       return false;
@@ -33,7 +33,7 @@ bool FrameLoop::Prepare(LaunchOptions& o, std::string& error, int& status) {
   }
   if (!o.record.empty()) {
     _recorder = std::make_unique<InputRecorder>(RecordingHeader(o, fingerprint));
-    if (!_recorder->Open(o.record, &error)) {
+    if (!_recorder->Open(o.record, error)) {
       status = 1;
       return false;
     }
@@ -86,9 +86,9 @@ void FrameLoop::FrameDone(int framesRun) {
   if (_recorder) _recorder->FlushIfDue(SystemFrameClock().Now(), framesRun);
 }
 
-bool FrameLoop::Finish(int framesRun, std::string& error) {
+bool FrameLoop::Finish(int framesRun, std::string* error) {
   _watch.reset();
-  return !_recorder || _recorder->Finish(framesRun, &error);
+  return !_recorder || _recorder->Finish(framesRun, error);
 }
 
 void FrameLoop::BeginFrame() {

@@ -26,8 +26,9 @@ class FrameLoop : public EngineSystem {
   ~FrameLoop() override;
 
   // Reads the script or recording `o` names (a replay fills in what its header gives and the
-  // command line leaves open) and starts the recording. False with `error` and the exit `status`.
-  bool Prepare(LaunchOptions& o, std::string& error, int& status);
+  // command line leaves open) and starts the recording. False with the exit `status` when it
+  // cannot; `error`, when given, then says why.
+  bool Prepare(LaunchOptions& o, std::string* error, int& status);
   // Once the window is open (null headless): how frames are paced. `measure`, when given, stands in
   // for the window's clock (tests).
   void Start(VideoOutput* window, std::function<double()> measure);
@@ -37,8 +38,8 @@ class FrameLoop : public EngineSystem {
   bool Next(int frame, double& dt);
   // After a frame: the recording goes to disk at least once a second.
   void FrameDone(int framesRun);
-  // Closes the recording; false with `error` when it could not be written.
-  bool Finish(int framesRun, std::string& error);
+  // Closes the recording; false when it could not be written, with why in `error` when given.
+  bool Finish(int framesRun, std::string* error);
 
   void BeginFrame() override;
 

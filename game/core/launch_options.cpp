@@ -43,22 +43,25 @@ const char* LaunchUsage() {
          "                     gpu or software\n";
 }
 
-bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, std::string& error) {
+bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, std::string* error) {
+  std::string unused;
+  std::string& why = error ? *error : unused;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) -> bool {
       if (i + 1 >= args.size()) {
-        error = a + " needs a value";
+        why = a + " needs a value";
         return false;
       }
       out = args[++i];
       return true;
     };
-    auto number = [&](int64_t& out, int64_t min, int64_t max) -> bool {
+    // `range`, when given, says what the flag takes instead of "a whole number, not '<value>'".
+    auto number = [&](int64_t& out, int64_t min, int64_t max, const char* range = nullptr) -> bool {
       std::string v;
       if (!value(v)) return false;
       if (!ParseInt64(v, out) || out < min || out > max) {
-        error = a + " needs a whole number, not '" + v + "'";
+        why = range ? a + " needs " + range : a + " needs a whole number, not '" + v + "'";
         return false;
       }
       return true;
@@ -74,14 +77,11 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
     else if (a == "--level-file") {
       if (!value(o.levelFile)) return false;
     } else if (a == "--world") {
-      if (!number(n, 1, 4)) {
-        if (error.find("whole number") != std::string::npos) error = "--world needs a world from 1 to 4";
-        return false;
-      }
+      if (!number(n, 1, 4, "a world from 1 to 4")) return false;
       o.world = static_cast<int>(n);
     } else if (a.size() > 4 && a.compare(a.size() - 4, 4, ".tmx") == 0 && a[0] != '-') {
       if (!o.levelFile.empty()) {
-        error = "two level files given ('" + o.levelFile + "' and '" + a + "')";
+        why = "two level files given ('" + o.levelFile + "' and '" + a + "')";
         return false;
       }
       o.levelFile = a;
@@ -117,24 +117,24 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
       if (!value(v)) return false;
       o.renderer = ParseRendererChoice(v);
       if (!o.renderer) {
-        error = "--renderer needs auto, gpu or software, not '" + v + "'";
+        why = "--renderer needs auto, gpu or software, not '" + v + "'";
         return false;
       }
     } else {
-      error = "unknown option '" + a + "'";
+      why = "unknown option '" + a + "'";
       return false;
     }
   }
   if (!o.input.empty() && !o.replay.empty()) {
-    error = "--input and --replay both name an input file; give one";
+    why = "--input and --replay both name an input file; give one";
     return false;
   }
   if (!o.levelFile.empty() && o.level) {
-    error = "--level and a level file both choose the level; give one";
+    why = "--level and a level file both choose the level; give one";
     return false;
   }
   if (o.world && o.levelFile.empty()) {
-    error = "--world goes with a level file (--level-file FILE)";
+    why = "--world goes with a level file (--level-file FILE)";
     return false;
   }
   // A headless run always ends; a replay ends with its recording.

@@ -37,8 +37,8 @@ struct LaunchOptions {
   bool hashTrace = false;  // print the state hash of every 60th frame to stderr
 };
 
-// False with `error` naming the flag when the command line cannot be used.
-bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& options, std::string& error);
+// False when the command line cannot be used; `error`, when given, then says why, naming the flag.
+bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& options, std::string* error);
 const char* LaunchUsage();
 
 }  // namespace bb

@@ -25,4 +25,6 @@ bool BackKey::TakeBackOrPause() {
 
 bool BackKey::TakenThisFrame() { return g_takenFrame == Time::frameCount; }
 
+void BackKey::Forget() { g_takenFrame = -1; }
+
 }  // namespace bb

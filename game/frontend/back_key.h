@@ -13,6 +13,9 @@ class BackKey {
   static bool TakeBackOrPause();
   // Whether "Cancel" or "Pause" went down this frame and someone already took it.
   static bool TakenThisFrame();
+  // Forgets the frame it was last taken in: frame numbers start again with a new run (in the same
+  // process), and a key taken in frame N of the last one is not taken in frame N of this one.
+  static void Forget();
 };
 
 }  // namespace bb

@@ -11,19 +11,24 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/run_app.h"
+
 extern char** environ;
 
 namespace bb::test {
 
+// The longest a test waits for a program on its own X server (a window that never opens).
+inline constexpr double kWindowDeadlineSeconds = 120;
+
 // An X server of our own on a free display number, stopped with the object.
 class BareXServer {
  public:
-  BareXServer() {
+  explicit BareXServer(const std::string& screen = "1024x768x24") {
     if (!std::filesystem::exists("/usr/bin/Xvfb")) return;
     // Xvfb picks a free display itself and writes its number to fd 3: no race between tests.
     int fds[2];
     if (pipe(fds) != 0) return;
-    std::vector<std::string> args{"/usr/bin/Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
+    std::vector<std::string> args{"/usr/bin/Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -71,9 +76,7 @@ inline int RunWithEnvironment(std::vector<std::string> args, std::vector<std::st
   int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return WaitForExit(pid, kWindowDeadlineSeconds);
 }
 
 // The environment a windowed run needs on `server`: its display, no sound device, and no leak

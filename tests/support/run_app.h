@@ -1,5 +1,7 @@
 #pragma once
 // Runs the brickbound executable in a test and captures what it prints.
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -17,6 +19,13 @@ std::string WithoutMemory(const std::string& summaryLine);
 
 // Arguments are passed as they are (no shell); stdout and stderr are captured separately.
 AppRun RunApp(const std::vector<std::string>& args);
+
+// Waits at most `seconds` for the child `pid` to end, then kills it: a child that never ends (one
+// waiting for a window that never comes) fails its test instead of stopping the whole run. Its
+// exit status, 128 + the signal that ended it, or -1 when it had to be killed.
+int WaitForExit(pid_t pid, double seconds);
+// The longest a whole run of the game in a test may take (the soak test's, under the sanitizers).
+inline constexpr double kRunDeadlineSeconds = 600;
 
 // A fresh folder under /tmp, removed with the object.
 class TempDir {

@@ -16,21 +16,16 @@ namespace {
 // Frames of the test sheet: 0 red, 1 green, 2 blue.
 const char* const kFrame[] = {"Sprites/Test/frames#0", "Sprites/Test/frames#1", "Sprites/Test/frames#2"};
 
-class AnimatorTest : public RuntimeTest {
+class AnimatorTest : public PresentationContentTest {
  protected:
   void SetUp() override {
-    RuntimeTest::SetUp();
-    _savedDataPath = Application::dataPath();
-    Application::SetDataPath(BB_FIXTURES_DIR "/render/content");
-    Resources::UnloadAll();
+    PresentationContentTest::SetUp();
     Runtime::Get().AddSystem(&AnimationSystem::Get());
   }
   void TearDown() override {
     Runtime::Get().RemoveSystem(&AnimationSystem::Get());
-    RuntimeTest::TearDown();
+    PresentationContentTest::TearDown();
     _controllers.clear();
-    Resources::UnloadAll();
-    Application::SetDataPath(_savedDataPath);
   }
 
   AnimatorController* Controller(const std::string& text) {
@@ -55,7 +50,6 @@ class AnimatorTest : public RuntimeTest {
 
   SpriteRenderer* _renderer = nullptr;
   std::vector<std::unique_ptr<AnimatorController>> _controllers;
-  std::string _savedDataPath;
 };
 
 constexpr const char* kCycle = R"({

@@ -26,27 +26,21 @@ class RecordingDevice : public AudioDevice {
   void Release(AudioSource&) override { calls.push_back("Release"); }
 };
 
-class AudioSourceTest : public RuntimeTest {
+class AudioSourceTest : public PresentationContentTest {
  protected:
   void SetUp() override {
-    RuntimeTest::SetUp();
-    _savedDataPath = Application::dataPath();
-    Application::SetDataPath(BB_FIXTURES_DIR "/render/content");
-    Resources::UnloadAll();
+    PresentationContentTest::SetUp();
     AudioDevice::current = nullptr;
   }
   void TearDown() override {
-    RuntimeTest::TearDown();
+    PresentationContentTest::TearDown();
     AudioDevice::current = nullptr;
-    Resources::UnloadAll();
-    Application::SetDataPath(_savedDataPath);
   }
   AudioSource* Make(const std::string& clip) {
     auto* s = GameObject::Create("Speaker")->AddComponent<AudioSource>();
     s->clip = Resources::Load<AudioClip>(clip);
     return s;
   }
-  std::string _savedDataPath;
 };
 
 TEST_F(AudioSourceTest, WithoutADevicePlayingLastsTheClipsLength) {

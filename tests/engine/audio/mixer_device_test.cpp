@@ -10,18 +10,15 @@
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "tests/support/runtime_fixture.h"
+#include "tests/support/scoped_env.h"
 
 namespace bb::test {
 namespace {
 
-class MixerDeviceTest : public RuntimeTest {
+class MixerDeviceTest : public PresentationContentTest {
  protected:
   void SetUp() override {
-    RuntimeTest::SetUp();
-    _savedDataPath = Application::dataPath();
-    Application::SetDataPath(BB_FIXTURES_DIR "/render/content");
-    Resources::UnloadAll();
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    PresentationContentTest::SetUp();
     std::string error;
     _device = MixerDevice::Open(&error);
     if (!_device) GTEST_SKIP() << "no dummy audio driver: " << error;
@@ -30,12 +27,9 @@ class MixerDeviceTest : public RuntimeTest {
     ASSERT_NE(_long, nullptr);
   }
   void TearDown() override {
-    RuntimeTest::TearDown();  // sources hand their channels back first
+    PresentationContentTest::TearDown();  // sources hand their channels back first
     AudioDevice::current = nullptr;
     _device.reset();
-    unsetenv("SDL_AUDIODRIVER");
-    Resources::UnloadAll();
-    Application::SetDataPath(_savedDataPath);
   }
   AudioSource* Make(const std::string& name) {
     auto* s = GameObject::Create(name)->AddComponent<AudioSource>();
@@ -53,7 +47,7 @@ class MixerDeviceTest : public RuntimeTest {
   }
   std::unique_ptr<MixerDevice> _device;
   AudioClip* _long = nullptr;
-  std::string _savedDataPath;
+  ScopedEnv _driver{"SDL_AUDIODRIVER", "dummy"};
 };
 
 TEST_F(MixerDeviceTest, OneShotsOverlapOnTheSourcesOwnChannels) {

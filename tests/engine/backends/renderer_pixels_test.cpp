@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "tests/support/run_app.h"
+#include "tests/support/scoped_env.h"
 
 namespace bb::test {
 namespace {
@@ -45,8 +46,8 @@ long DifferingPixels(const std::string& a, const std::string& b) {
 class RendererPixels : public ::testing::TestWithParam<Shot> {};
 
 TEST_P(RendererPixels, OffscreenAndSoftwareWindowDrawTheSamePicture) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ScopedEnv video("SDL_VIDEODRIVER", "dummy");
+  ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
   TempDir dir;
   // The window replays the frames at exactly 1/60 s, as the headless run steps them.
   std::ofstream(dir.File("still.txt")) << "# Brickbound input recording\n0 Horizontal 1\n";

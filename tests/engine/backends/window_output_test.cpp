@@ -12,6 +12,7 @@
 #include "engine/platform/log.h"
 #include "engine/render/render_system.h"
 #include "tests/engine/render/offscreen_fixture.h"
+#include "tests/support/scoped_env.h"
 
 namespace bb::test {
 namespace {
@@ -19,7 +20,6 @@ namespace {
 class DummyWindow : public OffscreenTest {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     Log::SetQuiet(true);
     OffscreenTest::SetUp();
@@ -41,6 +41,7 @@ class DummyWindow : public OffscreenTest {
     ASSERT_TRUE(_window) << error;
     RenderSystem::Get().SetOutput(_window.get());
   }
+  ScopedEnv _driver{"SDL_VIDEODRIVER", "dummy"};
   std::unique_ptr<VideoOutput> _window;
 };
 

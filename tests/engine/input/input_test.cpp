@@ -140,8 +140,10 @@ void PrintTo(const AxisMix& c, std::ostream* os) {
 class InputAxisMixTest : public InputTest, public ::testing::WithParamInterface<AxisMix> {};
 
 TEST_P(InputAxisMixTest, AxisTakesTheLargestMagnitudeOverSources) {
-  InputSource keyboard = Input::AddSource("keyboard");
-  InputSource pad = Input::AddSource("pad");
+  // Sources live as long as the process, in the order first registered: names of this test's own,
+  // so that "keyboard" comes before "pad" whatever other tests registered first.
+  InputSource keyboard = Input::AddSource("axis mix keyboard");
+  InputSource pad = Input::AddSource("axis mix pad");
   Input::SetAxis(keyboard, "Horizontal", GetParam().keyboard);
   Input::SetAxis(pad, "Horizontal", GetParam().pad);
   Input::BeginFrame();

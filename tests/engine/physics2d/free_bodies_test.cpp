@@ -50,7 +50,6 @@ TEST_F(FreeBodyTest, IgnoredLayersLetItFallThrough) {
 
 TEST_F(FreeBodyTest, TriggersDoNotHoldItUp) {
   ground->isTrigger = true;
-  Physics2D::SyncTransform(ground->transform);
   Steps(100);
   EXPECT_LT(crate->transform->position().y, -2.f);
 }

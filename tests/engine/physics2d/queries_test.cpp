@@ -168,6 +168,50 @@ TEST_F(QueryTest, OverlapPicksTheEarliestCreatedAndListsAllOnce) {
   EXPECT_EQ(names, (std::vector<std::string>{"ground", "wall", "elsewhere"}));
 }
 
+// Two colliders whose near faces the ray meets at the same point: the earliest created is the hit,
+// wherever each is kept (standing, moving, or too large for the movers' grid) and whichever is
+// looked at first.
+enum class Kept { Standing, Moving, LargeMoving };
+struct TieCase {
+  const char* name;
+  Kept first, second;
+};
+void PrintTo(const TieCase& c, std::ostream* os) { *os << c.name; }
+
+class RaycastTie : public PhysicsTest, public ::testing::WithParamInterface<TieCase> {
+ protected:
+  // A box whose left face is at x = 2.5 across y = 0.
+  static void Make(const std::string& name, Kept kept) {
+    const float width = kept == Kept::LargeMoving ? 1000.f : 1.f;
+    BoxCollider2D* box = Box(name, {2.5f + width / 2, 0, 0}, {width, 1});
+    if (kept != Kept::Standing) Body(box->gameObject, RigidbodyType2D::Kinematic);
+  }
+};
+
+TEST_P(RaycastTie, GoesToTheEarliestCreated) {
+  Make("first", GetParam().first);
+  Make("second", GetParam().second);
+  for (Vector2 origin : {Vector2(0, 0), Vector2(0, 0.25f), Vector2(-100, -0.25f)}) {
+    RaycastHit2D hit = Physics2D::Raycast(origin, {1, 0});
+    ASSERT_NE(hit.collider, nullptr);
+    EXPECT_EQ(hit.collider->gameObject->name, "first") << "from " << origin.x << ", " << origin.y;
+    EXPECT_NEAR(hit.point.x, 2.5f, 1e-5f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RaycastTie,
+    ::testing::Values(TieCase{"StandingThenStanding", Kept::Standing, Kept::Standing},
+                      TieCase{"MovingThenMoving", Kept::Moving, Kept::Moving},
+                      TieCase{"StandingThenMoving", Kept::Standing, Kept::Moving},
+                      TieCase{"MovingThenStanding", Kept::Moving, Kept::Standing},
+                      TieCase{"LargeThenStanding", Kept::LargeMoving, Kept::Standing},
+                      TieCase{"StandingThenLarge", Kept::Standing, Kept::LargeMoving},
+                      TieCase{"LargeThenMoving", Kept::LargeMoving, Kept::Moving},
+                      TieCase{"MovingThenLarge", Kept::Moving, Kept::LargeMoving},
+                      TieCase{"LargeThenLarge", Kept::LargeMoving, Kept::LargeMoving}),
+    [](const ::testing::TestParamInfo<TieCase>& info) { return std::string(info.param.name); });
+
 TEST_F(QueryTest, BoundsFollowTheTransformAsItIsNow) {
   auto* box = GameObject::Find("mirrored")->GetComponent<BoxCollider2D>();
   Bounds b = box->bounds();

@@ -186,13 +186,5 @@ TEST_F(TransformSyncTest, AMovedObjectDestroyedBeforeTheNextQueryLeavesNothingBe
   EXPECT_TRUE(HitAt({1, 0.7f}, nullptr));
 }
 
-TEST_F(TransformSyncTest, SyncTransformIsKeptAndChangesNothing) {
-  auto* tile = Box("tile", {0, 0, 0}, {1, 1});
-  tile->transform->SetPosition({2, 0, 0});
-  Physics2D::SyncTransform(tile->transform);
-  Physics2D::SyncTransforms();
-  EXPECT_TRUE(HitAt({2, 0.7f}, tile));
-}
-
 }  // namespace
 }  // namespace bb::test

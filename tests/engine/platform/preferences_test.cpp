@@ -15,6 +15,7 @@
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/log.h"
 #include "tests/engine/platform/temp_dir.h"
+#include "tests/support/scoped_env.h"
 
 namespace bb {
 namespace {
@@ -271,11 +272,11 @@ TEST(PlayerPrefsUnopened, AStoreWithoutAFileKeepsValuesInMemoryOnly) {
 TEST(PlayerPrefsDefaultPath, IsPrefsJsonInTheGamesUserFolder) {
   // Point the per-user data folder into a temporary one so the test leaves the home folder alone.
   TempDir home;
-  const char* old = std::getenv("XDG_DATA_HOME");
-  std::string saved = old ? old : "";
-  ::setenv("XDG_DATA_HOME", home.path().c_str(), 1);
-  const std::string path = DefaultPrefsPath();
-  if (old) ::setenv("XDG_DATA_HOME", saved.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
+  std::string path;
+  {
+    test::ScopedEnv dataHome("XDG_DATA_HOME", home.path());
+    path = DefaultPrefsPath();
+  }
 
   EXPECT_EQ(path, home.path() + "/brickbound/brickbound/prefs.json");
   EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(path).parent_path()));

@@ -18,13 +18,10 @@
 
 namespace bb::test {
 
-class OffscreenTest : public RuntimeTest {
+class OffscreenTest : public PresentationContentTest {
  protected:
   void SetUp() override {
-    RuntimeTest::SetUp();
-    _savedDataPath = Application::dataPath();
-    Application::SetDataPath(BB_FIXTURES_DIR "/render/content");
-    Resources::UnloadAll();
+    PresentationContentTest::SetUp();
     Screen::ResetLogicalSize();
     RenderSystem::Get().debugView = false;
     Open(Screen::kViewWidth, Screen::kViewHeight);
@@ -33,12 +30,10 @@ class OffscreenTest : public RuntimeTest {
     RenderSystem::Get().SetOutput(nullptr);
     _output.reset();
     RenderSystem::Get().debugView = false;
-    RuntimeTest::TearDown();
+    PresentationContentTest::TearDown();
     DebugDraw::Clear();
-    Resources::UnloadAll();
     Screen::ResetLogicalSize();
     Screen::SetWindowSize(1280, 720);
-    Application::SetDataPath(_savedDataPath);
   }
 
   void Open(int width, int height) {
@@ -80,7 +75,6 @@ class OffscreenTest : public RuntimeTest {
   }
 
   std::unique_ptr<VideoOutput> _output;
-  std::string _savedDataPath;
 };
 
 inline constexpr Color32 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},

@@ -44,7 +44,7 @@ std::string Slurp(const std::string& path) {
 std::string RunInProcess(std::vector<std::string> args, std::function<double()> measure = nullptr) {
   LaunchOptions o;
   std::string error;
-  EXPECT_TRUE(ParseLaunchOptions(args, o, error)) << error;
+  EXPECT_TRUE(ParseLaunchOptions(args, o, &error)) << error;
   std::ostringstream out;
   std::streambuf* saved = std::cout.rdbuf(out.rdbuf());
   int status = RunGame(o, std::move(measure));

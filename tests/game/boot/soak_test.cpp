@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/run_app.h"
+#include "tests/support/scoped_env.h"
 
 namespace bb::test {
 namespace {
@@ -39,19 +40,19 @@ long RunAndMeasure(const TempDir& dir, int frames) {
 }
 
 TEST(Soak, AHundredThousandFramesOfLevelOneUseNoMoreMemoryThanTenThousand) {
-  ::setenv("BRICKBOUND_MEMORY_REPORT", "1", 1);
-  // Under AddressSanitizer freed memory waits in a quarantine of up to 256 MB before it is reused,
-  // which a long run fills whatever the game does; keep it small so growth means a real leak.
-  const char* asan = std::getenv("ASAN_OPTIONS");
-  const std::string before = asan ? asan : "";
-  ::setenv("ASAN_OPTIONS", (before + (before.empty() ? "" : ":") + "quarantine_size_mb=1").c_str(), 1);
-  TempDir dir;
-  WriteRandomScript(dir.File("soak.txt"), 100000, 20261224);
-  const long shortRun = RunAndMeasure(dir, 10000);
-  const long longRun = RunAndMeasure(dir, 100000);
-  ::unsetenv("BRICKBOUND_MEMORY_REPORT");
-  if (asan) ::setenv("ASAN_OPTIONS", before.c_str(), 1);
-  else ::unsetenv("ASAN_OPTIONS");
+  long shortRun = 0, longRun = 0;
+  {
+    ScopedEnv report("BRICKBOUND_MEMORY_REPORT", "1");
+    // Under AddressSanitizer freed memory waits in a quarantine of up to 256 MB before it is reused,
+    // which a long run fills whatever the game does; keep it small so growth means a real leak.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string before = asan ? asan : "";
+    ScopedEnv quarantine("ASAN_OPTIONS", before + (before.empty() ? "" : ":") + "quarantine_size_mb=1");
+    TempDir dir;
+    WriteRandomScript(dir.File("soak.txt"), 100000, 20261224);
+    shortRun = RunAndMeasure(dir, 10000);
+    longRun = RunAndMeasure(dir, 100000);
+  }
   ASSERT_GT(shortRun, 0);
   // Allocator and sanitizer bookkeeping wander a little; a leak per frame or per respawn does not.
   EXPECT_LE(longRun, shortRun + shortRun / 10 + 8 * 1024) << "10k frames: " << shortRun << " kB, 100k frames: "

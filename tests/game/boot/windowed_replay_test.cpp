@@ -3,20 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/support/bare_x_server.h"
 #include "tests/support/run_app.h"
+#include "tests/support/scoped_env.h"
 
 extern char** environ;
 
@@ -29,8 +30,8 @@ bool OnPath(const std::string& tool) {
   return false;
 }
 
-// Starts `args` with stdout (and fd 3, when given) redirected; returns the pid.
-pid_t Start(std::vector<std::string> args, const std::string& out, int fd3 = -1) {
+// Starts `args` with stdout redirected; returns the pid.
+pid_t Start(std::vector<std::string> args, const std::string& out) {
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -38,17 +39,10 @@ pid_t Start(std::vector<std::string> args, const std::string& out, int fd3 = -1)
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, (out + ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd3 >= 0) posix_spawn_file_actions_adddup2(&actions, fd3, 3);
   pid_t pid = -1;
   if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
   posix_spawn_file_actions_destroy(&actions);
   return pid;
-}
-
-int Wait(pid_t pid) {
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 std::string LastLine(const std::string& path) {
@@ -59,61 +53,41 @@ std::string LastLine(const std::string& path) {
   return last;
 }
 
-class XServer {
- public:
-  explicit XServer(const TempDir& dir) {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    _pid = Start({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x720x24", "-nolisten", "tcp"}, dir.File("xvfb"),
-                 fds[1]);
-    close(fds[1]);
-    char buffer[32] = {};
-    ssize_t n = read(fds[0], buffer, sizeof buffer - 1);  // written once the server is ready
-    close(fds[0]);
-    if (_pid > 0 && n > 0) display = ":" + std::string(buffer, buffer + n - (buffer[n - 1] == '\n'));
-  }
-  ~XServer() {
-    if (_pid > 0) {
-      kill(_pid, SIGTERM);
-      Wait(_pid);
-    }
-  }
-  std::string display;
-
- private:
-  pid_t _pid = -1;
-};
-
 TEST(WindowedReplay, ARunPlayedWithRealKeysReplaysHeadlessToTheSameReport) {
   if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool (make deps)";
   TempDir dir;
-  XServer x(dir);
-  ASSERT_FALSE(x.display.empty()) << "Xvfb did not start";
-  setenv("DISPLAY", x.display.c_str(), 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  BareXServer x("1280x720x24");
+  ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+  ScopedEnv display("DISPLAY", x.display());
+  ScopedEnv video("SDL_VIDEODRIVER", std::nullopt);  // the X server's window, whatever ran before
+  ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
   // Under the sanitizer build: what the window's system libraries keep until exit is not ours.
-  setenv("LSAN_OPTIONS", "suppressions=" BB_FIXTURES_DIR "/sanitizers/window_libraries.supp:print_suppressions=0", 1);
+  ScopedEnv leaks("LSAN_OPTIONS",
+                  "suppressions=" BB_FIXTURES_DIR "/sanitizers/window_libraries.supp:print_suppressions=0");
 
   pid_t game = Start({BB_APP_PATH, "--data", BB_CONTENT_DIR, "--prefs", dir.File("prefs.json"), "--level", "1", "--frames",
                       "360", "--record", dir.File("run.txt"), "--print-state"},
                      dir.File("window.out"));
   ASSERT_GT(game, 0);
-  // The window may be found before it can take the focus: ask again until it has it.
+  // The window may be found before it can take the focus: ask again until it has it, for as long
+  // as a window may take to open.
   bool focused = false;
-  for (int attempt = 0; attempt < 25 && !focused; ++attempt) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(static_cast<int>(kWindowDeadlineSeconds));
+  while (!focused && std::chrono::steady_clock::now() < deadline) {
     pid_t focus = Start({"xdotool", "search", "--sync", "--name", "^Brickbound$", "windowfocus", "--sync", "%1"},
                         dir.File("focus"));
-    focused = focus > 0 && Wait(focus) == 0;
+    focused = focus > 0 && WaitForExit(focus, kWindowDeadlineSeconds) == 0;
     if (!focused) std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }
+  if (!focused) WaitForExit(game, 0);  // stops the game, which has no window to play in
   ASSERT_TRUE(focused) << std::ifstream(dir.File("focus.err")).rdbuf();
   // Walk right, jump while walking, let go: as a player would, timed by the wall clock.
   pid_t keys = Start({"xdotool", "sleep", "0.3", "keydown", "Right", "sleep", "1", "key", "space", "sleep", "0.8", "keyup",
                       "Right"},
                      dir.File("keys"));
   ASSERT_GT(keys, 0);
-  EXPECT_EQ(Wait(keys), 0) << std::ifstream(dir.File("keys.err")).rdbuf();
-  ASSERT_EQ(Wait(game), 0);
+  EXPECT_EQ(WaitForExit(keys, kWindowDeadlineSeconds), 0) << std::ifstream(dir.File("keys.err")).rdbuf();
+  ASSERT_EQ(WaitForExit(game, kWindowDeadlineSeconds), 0);
 
   std::ifstream in(dir.File("run.txt"));
   std::string recording((std::istreambuf_iterator<char>(in)), {});

@@ -11,7 +11,7 @@ TEST(LaunchOptions, ReadsEveryFlag) {
   ASSERT_TRUE(ParseLaunchOptions({"--headless", "--frames", "120", "--data", "d", "--prefs", "p.json", "--scene",
                                   "Game", "--seed", "7", "--input", "in.txt", "--print-state", "--screenshot",
                                   "s.png", "--level", "-3", "--list-objects", "--record", "r.txt"},
-                                 o, error))
+                                 o, &error))
       << error;
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.frames, 120);
@@ -45,24 +45,24 @@ TEST(LaunchOptions, ReadsTheSettingsAndDesignerFlags) {
     SCOPED_TRACE(c.args[0]);
     LaunchOptions o;
     std::string error;
-    ASSERT_TRUE(ParseLaunchOptions(c.args, o, error)) << error;
+    ASSERT_TRUE(ParseLaunchOptions(c.args, o, &error)) << error;
     EXPECT_EQ(o.fullscreen, c.fullscreen);
     EXPECT_EQ(o.levelFile, c.levelFile);
     EXPECT_EQ(o.world, c.world);
   }
   LaunchOptions o;
   std::string error;
-  ASSERT_TRUE(ParseLaunchOptions({"--version"}, o, error));
+  ASSERT_TRUE(ParseLaunchOptions({"--version"}, o, &error));
   EXPECT_TRUE(o.version);
 }
 
 TEST(LaunchOptions, AHeadlessRunAlwaysEnds) {
   LaunchOptions o;
   std::string error;
-  ASSERT_TRUE(ParseLaunchOptions({"--headless"}, o, error));
+  ASSERT_TRUE(ParseLaunchOptions({"--headless"}, o, &error));
   EXPECT_GT(o.frames, 0);
   LaunchOptions windowed;
-  ASSERT_TRUE(ParseLaunchOptions({}, windowed, error));
+  ASSERT_TRUE(ParseLaunchOptions({}, windowed, &error));
   EXPECT_LT(windowed.frames, 0);
 }
 
@@ -77,7 +77,7 @@ class LaunchOptionsBad : public ::testing::TestWithParam<BadArgs> {};
 TEST_P(LaunchOptionsBad, NamesTheFlag) {
   LaunchOptions o;
   std::string error;
-  EXPECT_FALSE(ParseLaunchOptions(GetParam().args, o, error));
+  EXPECT_FALSE(ParseLaunchOptions(GetParam().args, o, &error));
   EXPECT_NE(error.find(GetParam().fragment), std::string::npos) << error;
 }
 
@@ -100,19 +100,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, LaunchOptionsBad,
 TEST(LaunchOptions, TheRendererIsTheSettingsUnlessGiven) {
   LaunchOptions o;
   std::string error;
-  ASSERT_TRUE(ParseLaunchOptions({}, o, error));
+  ASSERT_TRUE(ParseLaunchOptions({}, o, &error));
   EXPECT_EQ(o.renderer, std::nullopt);
-  ASSERT_TRUE(ParseLaunchOptions({"--renderer", "software"}, o, error));
+  ASSERT_TRUE(ParseLaunchOptions({"--renderer", "software"}, o, &error));
   EXPECT_EQ(o.renderer, RendererChoice::Software);
 }
 
 TEST(LaunchOptions, AHeadlessReplayRunsAsLongAsItsRecording) {
   LaunchOptions o;
   std::string error;
-  ASSERT_TRUE(ParseLaunchOptions({"--headless", "--replay", "run.txt"}, o, error));
+  ASSERT_TRUE(ParseLaunchOptions({"--headless", "--replay", "run.txt"}, o, &error));
   EXPECT_LT(o.frames, 0) << "the recording says how long";
   EXPECT_FALSE(o.seedGiven);
-  ASSERT_TRUE(ParseLaunchOptions({"--seed", "4"}, o, error));
+  ASSERT_TRUE(ParseLaunchOptions({"--seed", "4"}, o, &error));
   EXPECT_TRUE(o.seedGiven);
 }
 

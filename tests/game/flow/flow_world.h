@@ -19,6 +19,7 @@
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
 #include "game/flow/camera_controller.h"
+#include "game/frontend/back_key.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/level_markers.h"
 #include "game/flow/player_bounds.h"
@@ -49,6 +50,7 @@ class FlowWorld : public PlayerWorld {
     PlayerWorld::TearDown();
     PlayerPrefs::DeleteAll();
     Time::timeScale = 1;
+    BackKey::Forget();
   }
 
   // Builds the level and runs its first frame (every start step).

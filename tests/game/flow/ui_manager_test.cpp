@@ -6,6 +6,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -121,15 +122,18 @@ TEST_F(UIManagerTest, LoadErrorKeepsTheLoadingPanelWithAWayHome) {
   EXPECT_TRUE(SceneManager::hasPendingLoad());
 }
 
-TEST_F(UIManagerTest, MissingWidgetsAreSkipped) {
+TEST_F(UIManagerTest, MissingWidgetsAreSkippedQuietly) {
   GameObject* bare = GameObject::Create("Bare");
   UIManager* b = bare->AddComponent<UIManager>();
+  Log::BeginCapture();
   b->SetHeart(3);
   b->GameLoad();
   b->GameReady();
   b->ShowLoadError("x");
   Frames(2);
-  SUCCEED();
+  EXPECT_EQ(Log::EndCapture(), std::vector<std::string>{});
+  EXPECT_TRUE(bare->activeSelf());
+  EXPECT_EQ(Time::timeScale, 1);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/frontend/back_key.h"
 #include "game/frontend/home_manager.h"
 #include "game/frontend/level_panel.h"
 #include "game/frontend/shop_manager.h"
@@ -60,6 +61,7 @@ class HomeSceneTest : public RuntimeTest {
     Runtime::Get().RemoveSystem(&latch);
     EventSystem::Get().Reset();
     Input::Reset();
+    BackKey::Forget();
     AdLayer::SetCurrent(nullptr);
     SocialService::SetCurrent(nullptr);
     Application::SetLinkOpener(nullptr);

@@ -15,6 +15,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/frontend/back_key.h"
 #include "game/frontend/settings_panel.h"
 #include "tests/support/run_app.h"
 #include "tests/support/runtime_fixture.h"
@@ -41,6 +42,7 @@ class SettingsOpenerTest : public RuntimeTest {
     Runtime::Get().RemoveSystem(&EventSystem::Get());
     EventSystem::Get().Reset();
     Input::Reset();
+    BackKey::Forget();
     RuntimeTest::TearDown();
     SettingsStore::Close();
     Application::SetPersistentDataPath("");

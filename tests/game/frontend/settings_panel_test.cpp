@@ -23,6 +23,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "game/frontend/back_key.h"
 #include "tests/support/bare_x_server.h"
 #include "tests/support/run_app.h"
 #include "tests/support/runtime_fixture.h"
@@ -62,6 +63,7 @@ class SettingsPanelTest : public RuntimeTest {
     RenderSystem::Get().SetOutput(nullptr);
     RuntimeTest::TearDown();
     SettingsStore::Close();
+    BackKey::Forget();
     AudioMix::SetMusicVolume(1);
     AudioMix::SetEffectsVolume(1);
     Log::EndCapture();

@@ -103,7 +103,8 @@ TEST_F(Switches, ATimedSwitchHostedElsewhereOutlivesItsControllerHarmlessly) {
   host->StartCoroutine(body->DisableCollisions(0.2f));
   Destroy(body->gameObject);
   Seconds(0.5f);
-  SUCCEED();
+  EXPECT_EQ(Runtime::Get().routineCount(), 0u) << "the switch's routine ended with its time";
+  EXPECT_TRUE(host->isActiveAndEnabled());
 }
 
 class Volumes : public ControllerWorld {

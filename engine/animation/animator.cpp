@@ -11,20 +11,9 @@ namespace bb {
 
 void Animator::Awake() { Rebind(); }
 
-void Animator::OnEnable() {
-  AnimationSystem::Get().Register(this);
-  _registered = true;
-}
-
-void Animator::OnDisable() {
-  AnimationSystem::Get().Unregister(this);
-  _registered = false;
-}
-
-void Animator::OnDestroy() {
-  if (_registered) AnimationSystem::Get().Unregister(this);
-  _registered = false;
-}
+void Animator::OnEnable() { AnimationSystem::Get().Register(this); }
+void Animator::OnDisable() { AnimationSystem::Get().Unregister(this); }
+void Animator::OnDestroy() { AnimationSystem::Get().Unregister(this); }
 
 void Animator::Rebind() {
   _params.clear();

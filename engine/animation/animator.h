@@ -92,7 +92,8 @@ class Animator : public Component {
   };
   std::vector<LayerPlay> _play;
   Sprite* _currentSprite = nullptr;
-  bool _registered = false;
+  friend class AnimationSystem;
+  int _systemIndex = -1;  // place in the animation system's list; -1: not stepped
 };
 
 }  // namespace bb

@@ -1,12 +1,14 @@
 #pragma once
 // Where frames are drawn: a window on screen, or an offscreen surface for headless screenshots.
 // Both offer an SDL renderer, so drawing code is the same for either.
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/backends/renderer_choice.h"
 
 struct SDL_Renderer;
+struct SDL_Window;
 
 namespace bb {
 
@@ -19,6 +21,21 @@ class VideoOutput {
   // pixels on high-density displays).
   virtual void PointerSpaceSize(int& width, int& height) { OutputSize(width, height); }
   virtual void Present() = 0;
+  // The window shown, if any.
+  virtual SDL_Window* window() { return nullptr; }
+
+  // An output that enlarges the view's picture itself (the software window) answers true with the
+  // picture's size: the renderer then draws that picture, not the window, and Place says where
+  // Present() puts it. Others answer false and the caller scales the picture into the renderer.
+  virtual bool PictureSize(int& /*width*/, int& /*height*/) { return false; }
+  // The picture's place in the output (its top-left corner and its scale) and the colour of the
+  // bars around it (0xRRGGBB).
+  virtual void Place(int /*x*/, int /*y*/, float /*scale*/, uint32_t /*barRgb*/) {}
+  // What the output shows was lost (a window uncovered): the next Present shows the picture even
+  // if it has not changed.
+  virtual void Invalidate() {}
+  // Presents that showed nothing new and were left out.
+  virtual int64_t presentsLeftOut() const { return 0; }
   // Writes what the last frame showed as a PNG.
   virtual bool SavePng(const std::string& path, std::string* error) = 0;
   // Fullscreen covers the display the window is on. Afterwards OutputSize() is the size the window

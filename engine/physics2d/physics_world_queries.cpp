@@ -91,6 +91,9 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
   int zeroSlot = -1;
   bool severalAtZero = false;
   auto consider = [&](const Leaf& leaf) {
+    // A piece off the mask changes nothing below, and moving boxes of other layers (enemies
+    // beside a walker) are most of what short rays meet: the layer first.
+    if (!OnMask(leaf.object, mask)) return;
     float f;
     b2Vec2 n;
     if (leaf.isBox ? BoxContains(leaf.box, p1)
@@ -107,12 +110,11 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
       f = out.fraction;
       n = out.normal;
     }
-    if (f == 0 && leaf.slot != zeroSlot && OnMask(leaf.object, mask)) {
+    if (f == 0 && leaf.slot != zeroSlot) {
       severalAtZero = zeroSlot >= 0;
       zeroSlot = leaf.slot;
     }
     if (f > best.fraction || (f == best.fraction && leaf.serial >= best.serial)) return;
-    if (!OnMask(leaf.object, mask)) return;  // the layer last: most candidates miss anyway
     best = {f, leaf.serial, leaf.slot, n, leaf.collider, leaf.onePiece};
   };
 

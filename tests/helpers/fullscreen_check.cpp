@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  SDL_Window* window = SDL_RenderGetWindow(out->renderer());
+  SDL_Window* window = out->window();
   for (int i = 0; i < std::atoi(argv[1]); ++i) {
     out->ToggleFullscreen();
     for (int k = 0; k < 30; ++k) {  // let the server answer and SDL hear of it

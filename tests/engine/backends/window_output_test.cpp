@@ -61,12 +61,12 @@ TEST_F(DummyWindow, AHiddenWindowIsNotDrawn) {
   EXPECT_EQ(RenderSystem::Get().stats().spritesDrawn, 1);
   int64_t before = RenderSystem::Get().framesNotDrawn();
 
-  SDL_HideWindow(SDL_RenderGetWindow(_window->renderer()));
+  SDL_HideWindow(_window->window());
   EXPECT_FALSE(_window->visible());
   RenderSystem::Get().Invalidate();
   Frames(5);
   EXPECT_EQ(RenderSystem::Get().framesNotDrawn() - before, 5);
-  SDL_ShowWindow(SDL_RenderGetWindow(_window->renderer()));
+  SDL_ShowWindow(_window->window());
   Frames(1);
   EXPECT_EQ(RenderSystem::Get().framesNotDrawn() - before, 5) << "shown again, it is drawn";
 }

@@ -10,6 +10,8 @@
 //                        (over_rays: 1.5 means the controller adds 50% to its rays)
 #include <benchmark/benchmark.h>
 
+#include "bench/min_max.h"
+
 #include <chrono>
 #include <vector>
 
@@ -188,9 +190,9 @@ void BM_ControllerCost(benchmark::State& state) {
   state.counters["over_rays"] = controllerNs / raysNs;
 }
 
-BENCHMARK(BM_ControllerStep)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ControllerStepEvenDensity)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ControllerCost)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ControllerStep)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Apply(WithMinMax);
+BENCHMARK(BM_ControllerStepEvenDensity)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Apply(WithMinMax);
+BENCHMARK(BM_ControllerCost)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Apply(WithMinMax);
 
 }  // namespace
 }  // namespace bb

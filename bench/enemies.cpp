@@ -8,6 +8,8 @@
 //   BM_EnemyLevel/1000 the same crowded with 1000 (goal: 30 times real time)
 #include <benchmark/benchmark.h>
 
+#include "bench/min_max.h"
+
 #include <string>
 
 #include "engine/animation/animation_system.h"
@@ -81,7 +83,7 @@ void BM_EnemyLevel(benchmark::State& state) {
     state.counters["ns_per_enemy"] =
         benchmark::Counter(frames * enemies, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_EnemyLevel)->Arg(0)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnemyLevel)->Arg(0)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond)->Apply(WithMinMax);
 
 }  // namespace
 }  // namespace bb

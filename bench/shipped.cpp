@@ -3,14 +3,17 @@
 //
 //   BM_ShippedLevel/N  level N's replay, in a child process of its own (the game runs once a
 //                      process), less a run of the same start that stops after one frame;
-//                      x_real_time is the simulated seconds per second of wall time between them
+//                      x_real_time is the simulated seconds per processor second between them
+//                      (the child's user and system time, which load on the machine leaves alone)
 #include <benchmark/benchmark.h>
 
+#include "bench/min_max.h"
+
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -43,9 +46,9 @@ Replay ReadReplay(int level) {
   return r;
 }
 
-// Wall seconds of one run of the game in a child process, or a negative number if it failed.
+// Processor seconds (user and system) of one run of the game in a child process, or a negative
+// number if it failed: on a shared machine that repeats where wall time does not.
 double RunSeconds(const std::vector<std::string>& args) {
-  const auto t0 = std::chrono::steady_clock::now();
   const pid_t child = fork();
   if (child == 0) {
     const int devnull = open("/dev/null", O_WRONLY);
@@ -54,8 +57,10 @@ double RunSeconds(const std::vector<std::string>& args) {
     _exit(RunGame(args));
   }
   int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  rusage used{};
+  if (child < 0 || wait4(child, &status, 0, &used) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  return seconds(used.ru_utime) + seconds(used.ru_stime);
 }
 
 void BM_ShippedLevel(benchmark::State& state) {
@@ -99,7 +104,7 @@ void BM_ShippedLevel(benchmark::State& state) {
   state.counters["x_real_time"] = simulated / played;
   state.counters["frames"] = replay.frames;
 }
-BENCHMARK(BM_ShippedLevel)->Arg(1)->Arg(20)->Arg(40)->Arg(60)->Arg(80)->Arg(100)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ShippedLevel)->Arg(1)->Arg(20)->Arg(40)->Arg(60)->Arg(80)->Arg(100)->Iterations(3)->Unit(benchmark::kMillisecond)->Apply(WithMinMax);
 
 }  // namespace
 }  // namespace bb

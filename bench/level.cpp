@@ -96,7 +96,7 @@ void BM_UnloadLevel(benchmark::State& state) {
   }
   state.counters["ns_per_copy"] = ns / static_cast<double>(state.iterations()) / static_cast<double>(copies);
 }
-BENCHMARK(BM_UnloadLevel)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(WithMinMax);
+BENCHMARK(BM_UnloadLevel)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(WithMinMax);
 
 // The reading alone, placing nothing: what the file format costs.
 class NullHandler : public LevelFileHandler {

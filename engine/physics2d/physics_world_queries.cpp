@@ -197,6 +197,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
 void PhysicsWorld::Overlap(Vector2 centre, float radius, uint32_t mask, std::vector<Collider2D*>* all,
                            Collider2D** first) {
   Refresh();
+  MaintainGrid();
   if (first) *first = nullptr;
   if (!_hasExtent || mask == 0) return;
   if (!(radius >= 0)) radius = 0;
@@ -207,7 +208,9 @@ void PhysicsWorld::Overlap(Vector2 centre, float radius, uint32_t mask, std::vec
   box.upperBound = c + b2Vec2(radius + kSlack, radius + kSlack);
   const ColliderRecord* best = nullptr;
   std::vector<const ColliderRecord*> found;
-  QueryPieces(box, [&](int slot, size_t pieceIndex) {
+  // The answer is the earliest made of what is found, and the list is sorted and without repeats:
+  // the grids, which keep the small moving pieces apart from the tiles, do for the whole tree.
+  QueryPiecesAnyOrder(box, [&](int slot, size_t pieceIndex) {
     const ColliderRecord& rec = _records[static_cast<size_t>(slot)];
     if (!OnMask(rec.collider->gameObject, mask)) return;
     if (PointDistance(rec.pieces[pieceIndex], c) > radius + kSlack) return;

@@ -330,6 +330,19 @@ TEST_F(AnimatorTest, AnimatorsThatLeaveAndComeBackLeaveTheOthersSteppedOnceAFram
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(steps(i), expected[i], 1e-3f) << "animator " << i;
 }
 
+// The renderer an animator draws through is kept between steps; one destroyed and replaced by a
+// new one hands the pictures on to the new one.
+TEST_F(AnimatorTest, ARendererReplacedOnTheObjectShowsTheAnimation) {
+  Animator* a = Make(WithLoop(true));
+  Frames(1);
+  EXPECT_EQ(Shown(), 0);
+  Runtime::Get().DestroyImmediate(_renderer);
+  Frames(1);  // no renderer: nothing to show, nothing breaks
+  _renderer = a->gameObject->AddComponent<SpriteRenderer>();
+  Frames(4);  // 6 frames in: the second picture
+  EXPECT_EQ(Shown(), 1);
+}
+
 TEST_F(AnimatorTest, ControllersAndClipsLoadFromTheContentByPath) {
   GameObject* go = GameObject::Create("Blinker");
   _renderer = go->AddComponent<SpriteRenderer>();

@@ -56,10 +56,14 @@ class VideoOutput {
 
 // A resizable window, drawn by the renderer `choice` leads to (see renderer_choice.h; the choice and
 // its reason are logged; an accelerated renderer that fails to start falls back to the software one,
-// with a log line); with vsync where the renderer offers it. Null with `error` set when no display
-// can be opened.
+// with a log line); with vsync where the renderer offers it. Drawn by the software renderer, the
+// view is a picture of `picture` size that the window enlarges (see PictureSize). Null with
+// `error` set when no display can be opened.
+struct PictureExtent {
+  int width = 0, height = 0;
+};
 std::unique_ptr<VideoOutput> CreateWindowOutput(const std::string& title, int width, int height, RendererChoice choice,
-                                                std::string* error);
+                                                PictureExtent picture, std::string* error);
 // A software-rendered surface of the given size; needs no display.
 std::unique_ptr<VideoOutput> CreateOffscreenOutput(int width, int height, std::string* error);
 

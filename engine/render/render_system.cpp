@@ -226,7 +226,7 @@ void RenderSystem::Draw() {
     SDL_SetRenderTarget(r, nullptr);
     DrawWorld(nullptr);
     DrawContext ctx(r, *_textures);
-    _stats.uiElementsDrawn = DrawCanvases(ctx);
+    _stats.uiElementsDrawn = _overlay ? _overlay(ctx) : 0;
     const Letterbox box = Screen::letterbox();
     const Color32 bar = Color32::From(barColor);
     _output->Place(box.x, box.y, box.scale, uint32_t(bar.r) << 16 | uint32_t(bar.g) << 8 | bar.b);

@@ -31,6 +31,7 @@
 #include "engine/platform/settings_store.h"
 #include "engine/platform/text_escape.h"
 #include "engine/render/render_system.h"
+#include "engine/render/screen.h"
 #include "engine/ui/event_system.h"
 #include "game/boot/frame_loop.h"
 #include "game/boot/run_log.h"
@@ -179,7 +180,7 @@ int RunGame(const LaunchOptions& given, std::function<double()> measureFrame) {
   if (!o.headless) {
     std::string error;
     window = CreateWindowOutput("Brickbound", kWindowWidth, kWindowHeight, o.renderer.value_or(PreferredRenderer()),
-                                &error);
+                                {Screen::width(), Screen::height()}, &error);
     if (!window) {
       std::fprintf(stderr, "brickbound: %s (use --headless to run without a display)\n", error.c_str());
       rt.RemoveSystem(&loop);

@@ -8,7 +8,6 @@
 #include "engine/backends/video_output.h"
 #include "engine/backends/sdl/window_manager_probe.h"
 #include "engine/platform/log.h"
-#include "engine/render/screen.h"
 
 namespace bb {
 namespace {
@@ -231,7 +230,7 @@ SDL_Window* OpenWindow(const std::string& title, int width, int height) {
 }  // namespace
 
 std::unique_ptr<VideoOutput> CreateWindowOutput(const std::string& title, int width, int height, RendererChoice choice,
-                                                std::string* error) {
+                                                PictureExtent view, std::string* error) {
   if (!(SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (error) *error = std::string("cannot open a display: ") + SDL_GetError();
     return nullptr;
@@ -271,12 +270,12 @@ std::unique_ptr<VideoOutput> CreateWindowOutput(const std::string& title, int wi
     // framebuffer's pixel format, so enlarging it is copying words.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Surface* framebuffer = SDL_GetWindowSurface(w);
-    picture = framebuffer ? SDL_CreateRGBSurfaceWithFormat(0, Screen::width(), Screen::height(), 32,
+    picture = framebuffer ? SDL_CreateRGBSurfaceWithFormat(0, view.width, view.height, 32,
                                                            framebuffer->format->format)
                           : nullptr;
     if (picture && picture->format->BytesPerPixel != 4) {  // a 16- or 24-bit display
       SDL_FreeSurface(picture);
-      picture = SDL_CreateRGBSurfaceWithFormat(0, Screen::width(), Screen::height(), 32, SDL_PIXELFORMAT_ARGB8888);
+      picture = SDL_CreateRGBSurfaceWithFormat(0, view.width, view.height, 32, SDL_PIXELFORMAT_ARGB8888);
     }
     r = picture ? SDL_CreateSoftwareRenderer(picture) : nullptr;
     if (r && decision.reason != "fallback") Log::Info("renderer: software: " + decision.reason);

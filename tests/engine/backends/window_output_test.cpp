@@ -39,7 +39,7 @@ class DummyWindow : public OffscreenTest {
   }
   void OpenWindow(RendererChoice choice) {
     std::string error;
-    _window = CreateWindowOutput("test", 1280, 720, choice, &error);
+    _window = CreateWindowOutput("test", 1280, 720, choice, {Screen::width(), Screen::height()}, &error);
     ASSERT_TRUE(_window) << error;
     RenderSystem::Get().SetOutput(_window.get());
   }

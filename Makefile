@@ -41,8 +41,13 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
+# Each benchmark five times, reported as mean, median, min and max (BENCH_ARGS=--benchmark_filter=...
+# picks some; BENCH=bench_level picks one program).
+BENCH ?= bench_*
+BENCH_ARGS ?=
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_counters_tabular=true || exit 1; done
+	@for b in $(BUILD)/bench/$(BENCH); do echo "== $$b"; $$b --benchmark_counters_tabular=true \
+	  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true $(BENCH_ARGS) || exit 1; done
 
 # What a frame costs in a window without a GPU, per renderer (Xvfb, 20 s of Level 1).
 bench-play: build

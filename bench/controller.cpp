@@ -1,11 +1,16 @@
-// Walking bodies on a 20,000-tile level: what one body costs per fixed step, and how that compares
+// Walking bodies on a level of tiles: what one body costs per fixed step, and how that compares
 // with the ray casts the step makes for it.
 //
-//   BM_ControllerStep/N  the whole fixed step (behaviours, then the physics world) per body
+//   BM_ControllerStep/N  the whole fixed step (behaviours, then the physics world) per body, all
+//                        N bodies crowded onto one level 4000 tiles long (20,000 tiles)
+//   BM_ControllerStepEvenDensity/N  the same at one body every 4 tiles: the level grows with the
+//                        bodies (5 tiles a column as above), so ns_per_body should stay flat
 //   BM_ControllerCost/N  the walkers' and controllers' share only, per body (ns_per_body), the same
 //                        24 rays cast bare at the same places (rays_ns_per_body), and their ratio
 //                        (over_rays: 1.5 means the controller adds 50% to its rays)
 #include <benchmark/benchmark.h>
+
+#include "bench/min_max.h"
 
 #include <chrono>
 #include <vector>
@@ -22,8 +27,9 @@
 namespace bb {
 namespace {
 
-constexpr int kTiles = 20000;
-constexpr int kWidth = 4000;  // tiles along the level
+constexpr int kCrowdedWidth = 4000;  // tiles along the crowded level
+constexpr int kTilesAColumn = 5;
+constexpr int kTilesABody = 4;       // along the level, at even density
 
 // Walks one way until a wall turns it, and jumps now and then (each body on its own beat).
 class BenchWalker : public Behaviour {
@@ -50,41 +56,42 @@ void Tile(float x, float y, const char* layer) {
 
 // Three rows of ground, walls two tiles high every 20 tiles, solid platforms and one-way planks
 // above, and a far ceiling band to make up the count.
-void BuildLevel() {
+void BuildLevel(int width) {
+  const int kTiles = kTilesAColumn * width;
   int n = 0;
   for (int row = 0; row < 3; ++row)
-    for (int x = 0; x < kWidth; ++x, ++n) Tile(static_cast<float>(x), -0.5f - static_cast<float>(row), "Platforms");
-  for (int x = 10; x < kWidth; x += 20)
+    for (int x = 0; x < width; ++x, ++n) Tile(static_cast<float>(x), -0.5f - static_cast<float>(row), "Platforms");
+  for (int x = 10; x < width; x += 20)
     for (int y = 0; y < 2; ++y, ++n) Tile(static_cast<float>(x), 0.5f + static_cast<float>(y), "Platforms");
-  for (int x = 0; x < kWidth; ++x)
+  for (int x = 0; x < width; ++x)
     if (x % 10 < 6) {
       Tile(static_cast<float>(x), 4.5f, "Platforms");
       ++n;
     }
-  for (int x = 0; x < kWidth; ++x)
+  for (int x = 0; x < width; ++x)
     if (x % 16 < 4) {
       Tile(static_cast<float>(x), 2.5f, "OneWayPlatforms");
       ++n;
     }
-  for (int i = 0; n < kTiles; ++i, ++n) Tile(static_cast<float>(i % kWidth), 12.5f + static_cast<float>(i / kWidth), "Platforms");
+  for (int i = 0; n < kTiles; ++i, ++n) Tile(static_cast<float>(i % width), 12.5f + static_cast<float>(i / width), "Platforms");
 }
 
 struct World {
   std::vector<TamberController*> controllers;
   std::vector<BenchWalker*> walkers;
 
-  explicit World(int bodies) {
+  World(int bodies, int width) {
     Runtime::Get().Reset();
     Physics2D::ResetSettings();
     const char* names[] = {"Platforms", "OneWayPlatforms", "MovingPlatforms", "MovingOneWayPlatforms", "Enemies"};
     const int numbers[] = {8, 10, 11, 14, 12};
     for (int i = 0; i < 5; ++i) Layers::SetName(numbers[i], names[i]);
-    BuildLevel();
+    BuildLevel(width);
     for (int i = 0; i < bodies; ++i) {
       GameObject* go = GameObject::Create("walker");
       go->SetActive(false);
       go->layer = LayerMask::NameToLayer("Enemies");
-      const float x = 5 + (kWidth - 10) * (static_cast<float>(i) + 0.5f) / static_cast<float>(bodies);
+      const float x = 5 + (width - 10) * (static_cast<float>(i) + 0.5f) / static_cast<float>(bodies);
       go->transform->SetPosition(Vector3(x, 0.5f, 0));
       go->AddComponent<BoxCollider2D>();
       auto* walker = go->AddComponent<BenchWalker>();
@@ -143,9 +150,9 @@ struct World {
 
 using Clock = std::chrono::steady_clock;
 
-void BM_ControllerStep(benchmark::State& state) {
+void ControllerStep(benchmark::State& state, int width) {
   const int bodies = static_cast<int>(state.range(0));
-  World world(bodies);
+  World world(bodies, width);
   double stepNs = 0;
   for (auto _ : state) {
     auto t0 = Clock::now();
@@ -155,9 +162,14 @@ void BM_ControllerStep(benchmark::State& state) {
   state.counters["ns_per_body"] = stepNs / (static_cast<double>(bodies) * static_cast<double>(state.iterations()));
 }
 
+void BM_ControllerStep(benchmark::State& state) { ControllerStep(state, kCrowdedWidth); }
+void BM_ControllerStepEvenDensity(benchmark::State& state) {
+  ControllerStep(state, kTilesABody * static_cast<int>(state.range(0)));
+}
+
 void BM_ControllerCost(benchmark::State& state) {
   const int bodies = static_cast<int>(state.range(0));
-  World world(bodies);
+  World world(bodies, kCrowdedWidth);
   world.HandOver();
   double controllerNs = 0, raysNs = 0;
   float sink = 0;
@@ -178,8 +190,9 @@ void BM_ControllerCost(benchmark::State& state) {
   state.counters["over_rays"] = controllerNs / raysNs;
 }
 
-BENCHMARK(BM_ControllerStep)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ControllerCost)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ControllerStep)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Apply(WithMinMax);
+BENCHMARK(BM_ControllerStepEvenDensity)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Apply(WithMinMax);
+BENCHMARK(BM_ControllerCost)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Apply(WithMinMax);
 
 }  // namespace
 }  // namespace bb

@@ -2,6 +2,8 @@
 // over idle behaviours.
 #include <benchmark/benchmark.h>
 
+#include "bench/min_max.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -78,7 +80,7 @@ void BM_CopyTemplateTree(benchmark::State& state) {
       benchmark::Counter(double(copies) * 1000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   Runtime::Get().Reset();
 }
-BENCHMARK(BM_CopyTemplateTree)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyTemplateTree)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Apply(WithMinMax);
 
 void BM_DestroyCopies(benchmark::State& state) {
   Runtime::Get().Reset();
@@ -96,7 +98,7 @@ void BM_DestroyCopies(benchmark::State& state) {
       benchmark::Counter(double(copies) * 1000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   Runtime::Get().Reset();
 }
-BENCHMARK(BM_DestroyCopies)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestroyCopies)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Apply(WithMinMax);
 
 void BM_RoutineResumptionPass(benchmark::State& state) {
   Runtime::Get().Reset();
@@ -112,7 +114,7 @@ void BM_RoutineResumptionPass(benchmark::State& state) {
       benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   Runtime::Get().Reset();
 }
-BENCHMARK(BM_RoutineResumptionPass)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_RoutineResumptionPass)->Arg(1000)->Arg(10000)->Apply(WithMinMax);
 
 void BM_FrameWithIdleBehaviours(benchmark::State& state) {
   Runtime::Get().Reset();
@@ -127,7 +129,7 @@ void BM_FrameWithIdleBehaviours(benchmark::State& state) {
       benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   Runtime::Get().Reset();
 }
-BENCHMARK(BM_FrameWithIdleBehaviours)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_FrameWithIdleBehaviours)->Arg(1000)->Arg(10000)->Apply(WithMinMax);
 
 }  // namespace
 }  // namespace bb

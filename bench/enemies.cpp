@@ -4,8 +4,11 @@
 //
 //   BM_EnemyLevel/0    the level with the player and no enemies: the floor's share
 //   BM_EnemyLevel/200  the same with 200 enemies; ns_per_enemy is the frame's cost over the enemy
-//                      count, x_real_time the simulated seconds per second of wall time (goal: 1000)
+//                      count, x_real_time the simulated seconds per second of wall time
+//   BM_EnemyLevel/1000 the same crowded with 1000 (goal: 30 times real time)
 #include <benchmark/benchmark.h>
+
+#include "bench/min_max.h"
 
 #include <string>
 
@@ -80,7 +83,7 @@ void BM_EnemyLevel(benchmark::State& state) {
     state.counters["ns_per_enemy"] =
         benchmark::Counter(frames * enemies, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_EnemyLevel)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnemyLevel)->Arg(0)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond)->Apply(WithMinMax);
 
 }  // namespace
 }  // namespace bb

@@ -4,6 +4,8 @@
 // 20 ms on one core.
 #include <benchmark/benchmark.h>
 
+#include "bench/min_max.h"
+
 #include <chrono>
 #include <string>
 
@@ -74,7 +76,7 @@ void BM_BuildLevel(benchmark::State& state) {
   state.counters["copies"] = static_cast<double>(copies);
   state.counters["ns_per_copy"] = ns / static_cast<double>(state.iterations()) / static_cast<double>(copies);
 }
-BENCHMARK(BM_BuildLevel)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BuildLevel)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(WithMinMax);
 
 // Leaving a built level (retry, next level): every copy goes with the scene.
 void BM_UnloadLevel(benchmark::State& state) {
@@ -94,7 +96,7 @@ void BM_UnloadLevel(benchmark::State& state) {
   }
   state.counters["ns_per_copy"] = ns / static_cast<double>(state.iterations()) / static_cast<double>(copies);
 }
-BENCHMARK(BM_UnloadLevel)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_UnloadLevel)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(WithMinMax);
 
 // The reading alone, placing nothing: what the file format costs.
 class NullHandler : public LevelFileHandler {
@@ -119,7 +121,7 @@ void BM_ReadLevelFile(benchmark::State& state) {
   }
   state.counters["ns_per_cell"] = ns / static_cast<double>(state.iterations()) / static_cast<double>(cells);
 }
-BENCHMARK(BM_ReadLevelFile)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadLevelFile)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Apply(WithMinMax);
 
 }  // namespace
 }  // namespace bb

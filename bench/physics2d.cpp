@@ -3,6 +3,8 @@
 // a few things move (it follows the transforms' change log, so it grows with the movers only).
 #include <benchmark/benchmark.h>
 
+#include "bench/min_max.h"
+
 #include <cmath>
 #include <random>
 #include <vector>
@@ -85,7 +87,7 @@ void BM_RaycastAmongTiles(benchmark::State& state) {
   Report(state, "per_ray", 32 * 24);
   Clear();
 }
-BENCHMARK(BM_RaycastAmongTiles)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RaycastAmongTiles)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Apply(WithMinMax);
 
 // For comparison: rays scattered at random over the whole level, so nearly every one starts from
 // cold caches. This shows memory more than the search: the tiles stand still, so rays find them in
@@ -114,7 +116,7 @@ void BM_RaycastAmongTilesScattered(benchmark::State& state) {
   Report(state, "per_ray", 1);
   Clear();
 }
-BENCHMARK(BM_RaycastAmongTilesScattered)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_RaycastAmongTilesScattered)->Arg(1000)->Arg(10000)->Arg(100000)->Apply(WithMinMax);
 
 // Kinematic bodies with trigger boxes walking along the tile rows; every step each is moved by
 // code, then one fixed step runs (sync, trigger pairs, events).
@@ -151,7 +153,7 @@ BENCHMARK(BM_TriggerPassMovingBodies)
     ->Args({500, 100000})
     ->Args({250, 20000})
     ->Args({1000, 20000})
-    ->Unit(benchmark::kMicrosecond);
+    ->Unit(benchmark::kMicrosecond)->Apply(WithMinMax);
 
 // Kinematic bodies moved by code, re-read by the next query (one short ray in empty space). With
 // `moved` 0 nothing moved: the cost every query pays to make sure of that (30 is a busy level).
@@ -186,7 +188,7 @@ BENCHMARK(BM_ResyncKinematicBodies)
     ->Args({1000, 1})
     ->Args({1000, 0})
     ->Args({30, 0})
-    ->Unit(benchmark::kMicrosecond);
+    ->Unit(benchmark::kMicrosecond)->Apply(WithMinMax);
 
 // One fixed step of a 20,000-tile level in which `movers` platforms (a collider on an object with a
 // behaviour) are moved by code before every step. With 0 movers: what a level standing still pays
@@ -218,7 +220,7 @@ void BM_StepSyncMovers(benchmark::State& state) {
   state.counters["movers"] = count;
   Clear();
 }
-BENCHMARK(BM_StepSyncMovers)->ArgName("movers")->Arg(0)->Arg(10)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepSyncMovers)->ArgName("movers")->Arg(0)->Arg(10)->Arg(500)->Unit(benchmark::kMicrosecond)->Apply(WithMinMax);
 
 // The other way to learn what moved: a change counter on each transform, compared by the world for
 // every collider every step. A scan of the 20,000 tiles when nothing moved, for comparison with
@@ -237,7 +239,7 @@ void BM_StampScanInstead(benchmark::State& state) {
   state.counters["colliders"] = double(seen.size());
   Clear();
 }
-BENCHMARK(BM_StampScanInstead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StampScanInstead)->Unit(benchmark::kMicrosecond)->Apply(WithMinMax);
 
 }  // namespace
 }  // namespace bb

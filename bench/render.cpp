@@ -3,6 +3,8 @@
 // in view (the same few hundred tiles) and not the level's size.
 #include <benchmark/benchmark.h>
 
+#include "bench/min_max.h"
+
 #include <memory>
 #include <random>
 #include <vector>
@@ -79,7 +81,7 @@ void BM_RenderFrame(benchmark::State& state) {
   for (auto _ : state) level.Frame();
   Report(state);
 }
-BENCHMARK(BM_RenderFrame)->Arg(1000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderFrame)->Arg(1000)->Arg(20000)->Unit(benchmark::kMicrosecond)->Apply(WithMinMax);
 
 // The camera scrolling along the level, as in play.
 void BM_RenderScrollingFrame(benchmark::State& state) {
@@ -92,7 +94,7 @@ void BM_RenderScrollingFrame(benchmark::State& state) {
   }
   Report(state);
 }
-BENCHMARK(BM_RenderScrollingFrame)->Arg(1000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderScrollingFrame)->Arg(1000)->Arg(20000)->Unit(benchmark::kMicrosecond)->Apply(WithMinMax);
 
 // Only the culling and sorting: what the level's size could make grow.
 void BM_CullOnly(benchmark::State& state) {
@@ -109,7 +111,7 @@ void BM_CullOnly(benchmark::State& state) {
   Report(state);
   RenderSystem::Get().SetOutput(nullptr);
 }
-BENCHMARK(BM_CullOnly)->Arg(1000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CullOnly)->Arg(1000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Apply(WithMinMax);
 
 // The culling alone, without drawing: a grid of its own over a 20,000-tile level in which `movers`
 // renderers spread over the whole level walk every frame (and one in 16 jumps somewhere else), then
@@ -158,7 +160,7 @@ void BM_CullMovers(benchmark::State& state) {
   Runtime::Get().Reset();
   Resources::UnloadAll();
 }
-BENCHMARK(BM_CullMovers)->ArgName("movers")->Arg(0)->Arg(10)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CullMovers)->ArgName("movers")->Arg(0)->Arg(10)->Arg(500)->Unit(benchmark::kMicrosecond)->Apply(WithMinMax);
 
 }  // namespace
 }  // namespace bb

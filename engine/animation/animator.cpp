@@ -11,20 +11,9 @@ namespace bb {
 
 void Animator::Awake() { Rebind(); }
 
-void Animator::OnEnable() {
-  AnimationSystem::Get().Register(this);
-  _registered = true;
-}
-
-void Animator::OnDisable() {
-  AnimationSystem::Get().Unregister(this);
-  _registered = false;
-}
-
-void Animator::OnDestroy() {
-  if (_registered) AnimationSystem::Get().Unregister(this);
-  _registered = false;
-}
+void Animator::OnEnable() { AnimationSystem::Get().Register(this); }
+void Animator::OnDisable() { AnimationSystem::Get().Unregister(this); }
+void Animator::OnDestroy() { AnimationSystem::Get().Unregister(this); }
 
 void Animator::Rebind() {
   _params.clear();
@@ -81,6 +70,23 @@ float Animator::NormalizedTime(int layer) const {
   return p.time / (len > 0 ? len : 1.f);
 }
 
+// The object's first live renderer, as GetComponent finds it, without a type test a step:
+// components are only ever added at the end, so the one found stays the first for as long as it
+// lives. It is recognised by address and instance id together (an address may be reused).
+SpriteRenderer* Animator::Renderer() {
+  if (_renderer) {
+    for (const auto& c : gameObject->components())
+      if (static_cast<const void*>(c.get()) == _rendererAt && c->GetInstanceID() == _rendererId) {
+        if (!c->_destroyed) return _renderer;
+        break;
+      }
+  }
+  _renderer = gameObject->GetComponent<SpriteRenderer>();
+  _rendererAt = _renderer ? static_cast<const void*>(static_cast<Component*>(_renderer)) : nullptr;
+  _rendererId = _renderer ? _renderer->GetInstanceID() : 0;
+  return _renderer;
+}
+
 void Animator::Step(float deltaSeconds) {
   if (!runtimeAnimatorController) return;
   const AnimatorController& c = *runtimeAnimatorController;
@@ -119,7 +125,7 @@ void Animator::Step(float deltaSeconds) {
     chosen = true;
   }
   if (chosen)
-    if (auto* r = gameObject->GetComponent<SpriteRenderer>()) r->SetSprite(_currentSprite);
+    if (SpriteRenderer* r = Renderer()) r->SetSprite(_currentSprite);
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {

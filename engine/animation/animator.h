@@ -6,6 +6,7 @@
 // The animation system steps every enabled animator once a frame after LateUpdate, by the scaled
 // frame time times `speed`: transitions are taken, then the highest layer with weight > 0 whose
 // state has a clip picks the sprite shown by the SpriteRenderer on the same object.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "engine/core/component.h"
 
 namespace bb {
+
+class SpriteRenderer;
 
 struct AnimatorStateInfo {
   std::string name;
@@ -92,7 +95,13 @@ class Animator : public Component {
   };
   std::vector<LayerPlay> _play;
   Sprite* _currentSprite = nullptr;
-  bool _registered = false;
+  SpriteRenderer* Renderer();
+  friend class AnimationSystem;
+  int _systemIndex = -1;  // place in the animation system's list; -1: not stepped
+  // See Renderer(): the one found, where it was and its instance id.
+  SpriteRenderer* _renderer = nullptr;
+  const void* _rendererAt = nullptr;
+  int64_t _rendererId = 0;
 };
 
 }  // namespace bb

@@ -17,6 +17,7 @@ namespace bb {
 namespace {
 constexpr int kStartChannels = 32;
 constexpr int kMaxChannels = 256;
+constexpr int kMixRate = 22050;  // what tools/sfxgen writes
 
 struct ChannelUse {
   int64_t source = 0;  // instance id of the owning source; 0 when free
@@ -135,7 +136,10 @@ std::unique_ptr<MixerDevice> MixerDevice::Open(std::string* error) {
     if (error) *error = std::string("no audio device: ") + SDL_GetError();
     return nullptr;
   }
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  // The rate every shipped clip has: nothing is resampled when a clip is first played (for a
+  // track, a noticeable share of the start), and mixing costs half of what it would at 44100.
+  // 512 frames are the same 23 ms of latency as 1024 there.
+  if (Mix_OpenAudio(kMixRate, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
     if (error) *error = std::string("no audio device: ") + Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;

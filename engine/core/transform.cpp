@@ -41,9 +41,13 @@ Affine Affine::Inverse() const {
 Affine Affine::TRS(Vector3 p, Vector3 e, Vector3 s) {
   Affine r;
   if (e.x == 0 && e.y == 0) {
-    float rad = e.z * Mathf::Deg2Rad;
-    float c = std::cos(rad), sn = std::sin(rad);
-    if (e.z == 0) { c = 1; sn = 0; }
+    // Nearly every transform is unturned: no sine or cosine for those.
+    float c = 1, sn = 0;
+    if (e.z != 0) {
+      const float rad = e.z * Mathf::Deg2Rad;
+      c = std::cos(rad);
+      sn = std::sin(rad);
+    }
     r.m[0][0] = c * s.x; r.m[0][1] = -sn * s.y; r.m[0][2] = 0;
     r.m[1][0] = sn * s.x; r.m[1][1] = c * s.y; r.m[1][2] = 0;
     r.m[2][0] = 0; r.m[2][1] = 0; r.m[2][2] = s.z;
@@ -194,14 +198,23 @@ void Transform::SetLocalScale(Vector3 s) {
 
 // ---- poses --------------------------------------------------------------------------------------
 
-Affine Transform::localToWorldMatrix() const {
-  Affine local = Affine::TRS(_localPosition, _localEuler, _localScale);
-  return _parent ? _parent->localToWorldMatrix() * local : local;
+// Kept until the change stamp moves: any write to this transform or an ancestor raises it past
+// the stamp the matrix was made at, so a kept matrix is always the one that would be made now.
+const Affine& Transform::WorldMatrix() const {
+  const uint64_t stamp = changeStamp();
+  if (stamp != _worldStamp) {
+    const Affine local = Affine::TRS(_localPosition, _localEuler, _localScale);
+    _world = _parent ? _parent->WorldMatrix() * local : local;
+    _worldStamp = stamp;
+  }
+  return _world;
 }
+
+Affine Transform::localToWorldMatrix() const { return WorldMatrix(); }
 
 Vector3 Transform::position() const {
   if (!_parent) return _localPosition;
-  return _parent->localToWorldMatrix().Point(_localPosition);
+  return _parent->WorldMatrix().Point(_localPosition);
 }
 
 void Transform::SetPosition(Vector3 p) { SetLocalPosition(_parent ? _parent->worldToLocalMatrix().Point(p) : p); }

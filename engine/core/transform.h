@@ -93,6 +93,7 @@ class Transform : public Component {
   friend class TransformChangeReader;
   void Changed(bool reparented = false);
   void LogSubtree();
+  const Affine& WorldMatrix() const;
   Vector3 _localPosition;
   Vector3 _localEuler;
   Vector3 _localScale{1, 1, 1};
@@ -101,6 +102,8 @@ class Transform : public Component {
   uint64_t _stamp = 0, _parentStamp = 0;
   uint64_t _logIndex = ~uint64_t{0};  // where it stands in the change log (absolute)
   uint32_t _logSeal = 0;              // the log's seal when this subtree was last logged
+  mutable Affine _world;                     // the world matrix, as of
+  mutable uint64_t _worldStamp = ~uint64_t{0};  // this change stamp (none yet)
 };
 
 namespace detail {

@@ -1,5 +1,6 @@
 #include "engine/physics2d/collider2d.h"
 
+#include <cstring>
 #include <limits>
 
 #include "engine/core/game_object.h"
@@ -15,15 +16,39 @@ uint64_t g_nextSerial = 1;
 
 Collider2D::Collider2D() : _serial(g_nextSerial++) {}
 
+namespace {
+
+bool SameShape(const ShapeDesc2D& a, const ShapeDesc2D& b) {
+  auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+  return a.kind == b.kind && a.points == nullptr && b.points == nullptr && same(a.offset, b.offset) &&
+         same(a.size, b.size) && same(a.radius, b.radius);
+}
+
+}  // namespace
+
+// Enemies ask for their box every frame, most of them standing still or moving only their own
+// transform: the answer is kept until the shape or the transform's pose changes.
 Bounds Collider2D::bounds() const {
-  std::vector<physics::Piece> pieces;
-  physics::BuildPieces(shape(), transform->localToWorldMatrix(), pieces);
+  const ShapeDesc2D s = shape();
+  const uint64_t stamp = transform->changeStamp();
+  if (stamp == _boundsStamp && SameShape(s, _boundsShape)) return _bounds;
+  static std::vector<physics::Piece> pieces;  // no allocation a call
+  pieces.clear();
+  physics::BuildPieces(s, transform->localToWorldMatrix(), pieces);
   float z = transform->position().z;
-  if (pieces.empty()) return {{transform->position()}, {}};
-  b2AABB box = pieces.front().aabb;
-  for (auto& p : pieces) box.Combine(p.aabb);
-  b2Vec2 c = box.GetCenter(), e = box.GetExtents();
-  return {{c.x, c.y, z}, {e.x, e.y, 0}};
+  Bounds out;
+  if (pieces.empty()) {
+    out = {{transform->position()}, {}};
+  } else {
+    b2AABB box = pieces.front().aabb;
+    for (auto& p : pieces) box.Combine(p.aabb);
+    b2Vec2 c = box.GetCenter(), e = box.GetExtents();
+    out = {{c.x, c.y, z}, {e.x, e.y, 0}};
+  }
+  _bounds = out;
+  _boundsShape = s;
+  _boundsStamp = s.kind == ShapeDesc2D::Kind::Polygon ? ~uint64_t{0} : stamp;
+  return out;
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {

@@ -47,6 +47,13 @@ class Collider2D : public Component {
   // Physics world bookkeeping.
   int _slot = -1;
   uint64_t _serial = 0;  // creation order, which keeps event order deterministic
+
+ private:
+  // The last bounds worked out, for the shape (boxes and circles: a polygon's points may change
+  // unseen) and the transform's change stamp they were worked out at.
+  mutable Bounds _bounds;
+  mutable ShapeDesc2D _boundsShape;
+  mutable uint64_t _boundsStamp = ~uint64_t{0};
 };
 
 }  // namespace bb

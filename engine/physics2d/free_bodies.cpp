@@ -98,6 +98,8 @@ void FreeBodies::Step(float dt) {
   std::vector<Rigidbody2D*> dynamic;
   for (Rigidbody2D* rb : _world.bodies())
     if (rb->bodyType == RigidbodyType2D::Dynamic) dynamic.push_back(rb);
+  // Box2D's answers depend on the order bodies are made and moved in: always the order they joined.
+  std::sort(dynamic.begin(), dynamic.end(), [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->_joined < b->_joined; });
 
   // Bodies switched to kinematic or static leave the simulation with their velocity.
   for (auto it = _bodies.begin(); it != _bodies.end();) {

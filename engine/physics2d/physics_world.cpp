@@ -89,6 +89,7 @@ void PhysicsWorld::Reshaped(Collider2D* c) {
 void PhysicsWorld::AddBody(Rigidbody2D* rb) {
   if (rb->_slot >= 0) return;
   rb->_slot = static_cast<int>(_bodies.size());
+  rb->_joined = ++_bodiesJoined;
   _bodies.push_back(rb);
   Reclassify(rb->transform);
 }
@@ -96,8 +97,12 @@ void PhysicsWorld::AddBody(Rigidbody2D* rb) {
 void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
   if (rb->_slot < 0) return;
   _free->RemoveBody(rb);
-  _bodies.erase(_bodies.begin() + rb->_slot);
-  for (size_t i = 0; i < _bodies.size(); ++i) _bodies[i]->_slot = static_cast<int>(i);
+  // The last one takes the leaver's place; the few that are stepped are put back in the order
+  // they joined (see FreeBodies::Step).
+  const size_t i = static_cast<size_t>(rb->_slot);
+  _bodies[i] = _bodies.back();
+  _bodies[i]->_slot = static_cast<int>(i);
+  _bodies.pop_back();
   rb->_slot = -1;
   Reclassify(rb->transform);
 }

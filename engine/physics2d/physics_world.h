@@ -101,6 +101,7 @@ class PhysicsWorld : public EngineSystem {
 
   // Read by the free-body simulation.
   const std::vector<ColliderRecord>& records() const { return _records; }
+  // In no order; each body's `_joined` tells the order they entered in.
   const std::vector<Rigidbody2D*>& bodies() const { return _bodies; }
   const std::vector<int>& bodyColliders() const { return _bodyColliders; }
   template <class F>
@@ -174,6 +175,7 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Piece> _scratchPieces;
   std::vector<uint8_t> _scratchHow;
   std::vector<Rigidbody2D*> _bodies;
+  uint64_t _bodiesJoined = 0;
   std::unordered_map<uint64_t, TriggerPair> _pairs;
   uint64_t _nextGeneration = 1;
   int64_t _step = 0;

@@ -91,6 +91,9 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
   int zeroSlot = -1;
   bool severalAtZero = false;
   auto consider = [&](const Leaf& leaf) {
+    // A piece off the mask changes nothing below, and moving boxes of other layers (enemies
+    // beside a walker) are most of what short rays meet: the layer first.
+    if (!OnMask(leaf.object, mask)) return;
     float f;
     b2Vec2 n;
     if (leaf.isBox ? BoxContains(leaf.box, p1)
@@ -107,12 +110,11 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
       f = out.fraction;
       n = out.normal;
     }
-    if (f == 0 && leaf.slot != zeroSlot && OnMask(leaf.object, mask)) {
+    if (f == 0 && leaf.slot != zeroSlot) {
       severalAtZero = zeroSlot >= 0;
       zeroSlot = leaf.slot;
     }
     if (f > best.fraction || (f == best.fraction && leaf.serial >= best.serial)) return;
-    if (!OnMask(leaf.object, mask)) return;  // the layer last: most candidates miss anyway
     best = {f, leaf.serial, leaf.slot, n, leaf.collider, leaf.onePiece};
   };
 
@@ -195,6 +197,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
 void PhysicsWorld::Overlap(Vector2 centre, float radius, uint32_t mask, std::vector<Collider2D*>* all,
                            Collider2D** first) {
   Refresh();
+  MaintainGrid();
   if (first) *first = nullptr;
   if (!_hasExtent || mask == 0) return;
   if (!(radius >= 0)) radius = 0;
@@ -205,7 +208,9 @@ void PhysicsWorld::Overlap(Vector2 centre, float radius, uint32_t mask, std::vec
   box.upperBound = c + b2Vec2(radius + kSlack, radius + kSlack);
   const ColliderRecord* best = nullptr;
   std::vector<const ColliderRecord*> found;
-  QueryPieces(box, [&](int slot, size_t pieceIndex) {
+  // The answer is the earliest made of what is found, and the list is sorted and without repeats:
+  // the grids, which keep the small moving pieces apart from the tiles, do for the whole tree.
+  QueryPiecesAnyOrder(box, [&](int slot, size_t pieceIndex) {
     const ColliderRecord& rec = _records[static_cast<size_t>(slot)];
     if (!OnMask(rec.collider->gameObject, mask)) return;
     if (PointDistance(rec.pieces[pieceIndex], c) > radius + kSlack) return;

@@ -3,6 +3,8 @@
 // own, belong to it. Static and kinematic bodies move only when their transform moves (a kinematic
 // body's velocity is kept for whoever reads it, not integrated); dynamic bodies are simulated
 // against the non-trigger colliders around them and write their pose back to the transform.
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -35,6 +37,7 @@ class Rigidbody2D : public Component {
 
   // Physics world bookkeeping.
   int _slot = -1;
+  uint64_t _joined = 0;  // when it last entered the world: free bodies are stepped in that order
   Vector2 _velocity;  // kinematic bodies, and dynamic ones before their first step
   float _angularVelocity = 0;
 };

@@ -216,6 +216,22 @@ void RenderSystem::Draw() {
   SDL_Renderer* r = _output->renderer();
   _stats = {};
   int vw = Screen::width(), vh = Screen::height();
+  int pw = 0, ph = 0;
+  if (_output->PictureSize(pw, ph) && pw == vw && ph == vh) {
+    // The output enlarges the picture itself: the view is drawn straight into it, and the window
+    // is never cleared (the picture covers the letterbox; the output sees to the bars).
+    int ow = 0, oh = 0;
+    _output->OutputSize(ow, oh);
+    Screen::SetWindowSize(ow, oh);
+    SDL_SetRenderTarget(r, nullptr);
+    DrawWorld(nullptr);
+    DrawContext ctx(r, *_textures);
+    _stats.uiElementsDrawn = _overlay ? _overlay(ctx) : 0;
+    const Letterbox box = Screen::letterbox();
+    const Color32 bar = Color32::From(barColor);
+    _output->Place(box.x, box.y, box.scale, uint32_t(bar.r) << 16 | uint32_t(bar.g) << 8 | bar.b);
+    return;
+  }
   if (!_target || _targetWidth != vw || _targetHeight != vh) {
     if (_target) SDL_DestroyTexture(_target);
     _target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, vw, vh);

@@ -45,7 +45,10 @@ class RenderSystem : public EngineSystem {
   // draw and present nothing: a paused game costs next to nothing. The window turns it on.
   bool presentOnlyChanges = false;
   // The window needs drawing again whatever it shows (uncovered, resized).
-  void Invalidate() { _presented = false; }
+  void Invalidate() {
+    _presented = false;
+    if (_output) _output->Invalidate();
+  }
   // Frames the output was not drawn in (hidden, or an unchanged paused picture); for tests.
   int64_t framesNotDrawn() const { return _framesNotDrawn; }
 

@@ -28,6 +28,7 @@
 #include "engine/platform/settings_store.h"
 #include "engine/platform/text_escape.h"
 #include "engine/render/render_system.h"
+#include "engine/render/screen.h"
 #include "engine/ui/event_system.h"
 #include "game/boot/run_log.h"
 #include "game/core/boot_hooks.h"
@@ -131,7 +132,7 @@ int GameRun::Open() {
   if (!_o.headless) {
     std::string error;
     _window = CreateWindowOutput("Brickbound", kWindowWidth, kWindowHeight,
-                                 _o.renderer.value_or(PreferredRenderer()), &error);
+                                 _o.renderer.value_or(PreferredRenderer()), {Screen::width(), Screen::height()}, &error);
     if (!_window) {
       std::fprintf(stderr, "brickbound: %s (use --headless to run without a display)\n", error.c_str());
       return 1;

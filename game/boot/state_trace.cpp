@@ -87,6 +87,8 @@ StateTrace& Trace() {
 
 void TraceBoot(const LaunchOptions& options) {
   StateHash::AddContributor("game", GameState);
+  // A sample costs about as much as a frame of play: taken only for a run that will show it.
+  if (!options.printState && !options.hashTrace) return;
   Trace().Begin(options.hashTrace);
   Runtime::Get().AddSystem(&Trace());
   RunReport::Add("hash", [] { return Trace().RunHash(); });

@@ -14,7 +14,7 @@ namespace {
 
 void SetWindowIcon(const LaunchOptions&) {
   VideoOutput* output = RenderSystem::Get().output();
-  SDL_Window* window = output && output->renderer() ? SDL_RenderGetWindow(output->renderer()) : nullptr;
+  SDL_Window* window = output ? output->window() : nullptr;
   if (!window) return;  // headless
   const std::string file = Resources::ContentPath("Sprites/Icon/brickbound64.png");
   SDL_Surface* icon = IMG_Load(file.c_str());

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/backends/video_output.h"
+#include "engine/render/screen.h"
 
 namespace {
 
@@ -40,12 +41,13 @@ int main(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   if (SDL_Init(SDL_INIT_EVENTS) != 0) return 1;
   std::string error;
-  std::unique_ptr<bb::VideoOutput> out = bb::CreateWindowOutput("Brickbound", 640, 360, bb::RendererChoice::Auto, &error);
+  std::unique_ptr<bb::VideoOutput> out = bb::CreateWindowOutput("Brickbound", 640, 360, bb::RendererChoice::Auto,
+                                                                   {bb::Screen::width(), bb::Screen::height()}, &error);
   if (!out) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  SDL_Window* window = SDL_RenderGetWindow(out->renderer());
+  SDL_Window* window = out->window();
   for (int i = 0; i < std::atoi(argv[1]); ++i) {
     out->ToggleFullscreen();
     for (int k = 0; k < 30; ++k) {  // let the server answer and SDL hear of it

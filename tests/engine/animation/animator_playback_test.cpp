@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/animation/animation_system.h"
 #include "engine/animation/animator.h"
@@ -294,6 +295,46 @@ TEST_F(AnimatorTest, WithoutARendererOrAControllerNothingBreaks) {
   EXPECT_EQ(AnimationSystem::Get().count(), 1u);
   Runtime::Get().DestroyImmediate(go);
   EXPECT_EQ(AnimationSystem::Get().count(), 0u);
+}
+
+// Leaving animators hand their place in the system's list to the last one: every animator still
+// registered keeps being stepped, each exactly once a frame, whichever leaves and comes back.
+TEST_F(AnimatorTest, AnimatorsThatLeaveAndComeBackLeaveTheOthersSteppedOnceAFrame) {
+  std::vector<Animator*> all;
+  for (int i = 0; i < 4; ++i) {
+    GameObject* go = GameObject::Create("Cycler");
+    all.push_back(go->AddComponent<Animator>());
+    all.back()->SetController(Controller(WithLoop(true)));
+  }
+  // Frames each one was stepped in: its clip's time (0.3 s long) tells.
+  auto steps = [&](int i) { return all[size_t(i)]->GetNormalizedTime(0) * 0.3f * 60.f; };
+  ASSERT_EQ(AnimationSystem::Get().count(), 4u);
+  all[0]->gameObject->SetActive(false);  // the first goes: the last takes its place
+  all[2]->gameObject->SetActive(false);
+  EXPECT_EQ(AnimationSystem::Get().count(), 2u);
+  Frames(5);
+  all[0]->gameObject->SetActive(true);
+  all[0]->gameObject->SetActive(true);  // twice changes nothing
+  EXPECT_EQ(AnimationSystem::Get().count(), 3u);
+  Runtime::Get().DestroyImmediate(all[3]->gameObject);
+  all.pop_back();
+  EXPECT_EQ(AnimationSystem::Get().count(), 2u);
+  Frames(3);
+  const float expected[] = {3, 8, 0};
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(steps(i), expected[i], 1e-3f) << "animator " << i;
+}
+
+// The renderer an animator draws through is kept between steps; one destroyed and replaced by a
+// new one hands the pictures on to the new one.
+TEST_F(AnimatorTest, ARendererReplacedOnTheObjectShowsTheAnimation) {
+  Animator* a = Make(WithLoop(true));
+  Frames(1);
+  EXPECT_EQ(Shown(), 0);
+  Runtime::Get().DestroyImmediate(_renderer);
+  Frames(1);  // no renderer: nothing to show, nothing breaks
+  _renderer = a->gameObject->AddComponent<SpriteRenderer>();
+  Frames(4);  // 6 frames in: the second picture
+  EXPECT_EQ(Shown(), 1);
 }
 
 TEST_F(AnimatorTest, ControllersAndClipsLoadFromTheContentByPath) {

@@ -6,6 +6,8 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <utility>
 
 #include "engine/backends/video_output.h"
 #include "engine/core/time.h"
@@ -37,7 +39,7 @@ class DummyWindow : public OffscreenTest {
   }
   void OpenWindow(RendererChoice choice) {
     std::string error;
-    _window = CreateWindowOutput("test", 1280, 720, choice, &error);
+    _window = CreateWindowOutput("test", 1280, 720, choice, {Screen::width(), Screen::height()}, &error);
     ASSERT_TRUE(_window) << error;
     RenderSystem::Get().SetOutput(_window.get());
   }
@@ -62,12 +64,12 @@ TEST_F(DummyWindow, AHiddenWindowIsNotDrawn) {
   EXPECT_EQ(RenderSystem::Get().stats().spritesDrawn, 1);
   int64_t before = RenderSystem::Get().framesNotDrawn();
 
-  SDL_HideWindow(SDL_RenderGetWindow(_window->renderer()));
+  SDL_HideWindow(_window->window());
   EXPECT_FALSE(_window->visible());
   RenderSystem::Get().Invalidate();
   Frames(5);
   EXPECT_EQ(RenderSystem::Get().framesNotDrawn() - before, 5);
-  SDL_ShowWindow(SDL_RenderGetWindow(_window->renderer()));
+  SDL_ShowWindow(_window->window());
   Frames(1);
   EXPECT_EQ(RenderSystem::Get().framesNotDrawn() - before, 5) << "shown again, it is drawn";
 }
@@ -97,6 +99,56 @@ TEST_F(DummyWindow, APausedPictureIsPresentedOnlyWhenItChanges) {
   EXPECT_EQ(notDrawn(), 9) << "an uncovered window is drawn again";
   Frames(3);
   EXPECT_EQ(notDrawn(), 12);
+}
+
+// The software window draws the 320 x 180 view into a picture and enlarges it by the whole
+// scale into the window's framebuffer itself, with bars around it; an unchanged picture is not
+// presented again unless the window was uncovered.
+TEST_F(DummyWindow, TheSoftwareWindowEnlargesThePictureByAWholeScaleBetweenBars) {
+  OpenWindow(RendererChoice::Software);
+  RenderSystem& render = RenderSystem::Get();
+  render.barColor = Color{1, 0, 0, 1};
+  SDL_SetWindowSize(_window->window(), 1000, 600);  // 3 x: 960 x 540 at (20, 30)
+  MakeCamera({0, 0, -10}, Color{0, 0, 1, 1});
+  SpriteRenderer* quad = MakeSprite("quad", "Sprites/Test/quad", {0, 0, 0});
+  Frames(1);
+  SDL_Surface* out = SDL_GetWindowSurface(_window->window());
+  ASSERT_NE(out, nullptr);
+  ASSERT_EQ(out->w, 1000);
+  auto at = [&](int x, int y) {
+    Uint32 v = 0;
+    std::memcpy(&v, static_cast<Uint8*>(out->pixels) + y * out->pitch + x * out->format->BytesPerPixel,
+                out->format->BytesPerPixel);
+    Uint8 r, g, b;
+    SDL_GetRGB(v, out->format, &r, &g, &b);
+    return Color32{r, g, b, 255};
+  };
+  auto same = [](Color32 a, Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+  const Color32 red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+  for (auto [x, y] : {std::pair{0, 0}, {19, 300}, {980, 300}, {500, 29}, {500, 570}, {999, 599}})
+    EXPECT_TRUE(same(at(x, y), red)) << "bar at " << x << ", " << y;
+  EXPECT_TRUE(same(at(20, 30), blue)) << "the view's corner";
+  EXPECT_TRUE(same(at(979, 569), blue));
+  // Every view pixel is a 3 x 3 block: the quad's edges fall on multiples of 3 from the corner.
+  for (int y = 30; y < 570; y += 3)
+    for (int x = 20; x < 980; x += 3)
+      for (int k = 1; k < 9; ++k)
+        if (!same(at(x + k % 3, y + k / 3), at(x, y))) {
+          ADD_FAILURE() << "the block at " << x << ", " << y << " is not one colour";
+          y = x = 10000;
+          break;
+        }
+
+  const int64_t leftOut = _window->presentsLeftOut();
+  Frames(3);
+  EXPECT_EQ(_window->presentsLeftOut() - leftOut, 3) << "the same picture is not presented again";
+  quad->transform->SetPosition({1, 0, 0});
+  Frames(1);
+  EXPECT_EQ(_window->presentsLeftOut() - leftOut, 3) << "a moved sprite is presented";
+  render.Invalidate();
+  Frames(1);
+  EXPECT_EQ(_window->presentsLeftOut() - leftOut, 3) << "an uncovered window is presented again";
+  render.barColor = Color{0, 0, 0, 1};
 }
 
 }  // namespace

@@ -142,3 +142,53 @@ TEST_F(TransformChangesTest, AReaderFarBehindStartsOverWithoutHoldingBackTheOthe
 
 }  // namespace
 }  // namespace bb::test
+
+namespace bb::test {
+namespace {
+
+// World matrices are kept between reads: after any write along the chain a grandchild's world
+// point is the one worked out from scratch, read once before the write and once after.
+TEST_F(TransformChangesTest, AKeptWorldMatrixFollowsEveryWriteAlongTheChain) {
+  struct Case {
+    const char* name;
+    void (*write)(Transform* grandparent, Transform* parent, Transform* other);
+  };
+  const Case cases[] = {
+      {"grandparent moves", [](Transform* g, Transform*, Transform*) { g->SetLocalPosition({3, -2, 0}); }},
+      {"grandparent turns", [](Transform* g, Transform*, Transform*) { g->SetLocalEulerAngles({0, 0, 90}); }},
+      {"parent scales", [](Transform*, Transform* p, Transform*) { p->SetLocalScale({2, -1, 1}); }},
+      {"parent moves under another", [](Transform*, Transform* p, Transform* o) { p->SetParent(o, false); }},
+      {"parent's new parent moves", [](Transform*, Transform* p, Transform* o) {
+         p->SetParent(o, false);
+         (void)p->position();
+         o->SetLocalPosition({0, 7, 0});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Transform* g = GameObject::Create("grandparent")->transform;
+    Transform* p = GameObject::Create("parent")->transform;
+    Transform* child = GameObject::Create("child")->transform;
+    Transform* other = GameObject::Create("other")->transform;
+    other->SetLocalPosition({-5, 1, 0});
+    p->SetParent(g, false);
+    child->SetParent(p, false);
+    g->SetLocalPosition({1, 1, 0});
+    p->SetLocalPosition({0.5f, 0, 0});
+    child->SetLocalPosition({0, 2, 0});
+    (void)child->position();  // keeps the chain's matrices
+    c.write(g, p, other);
+    Affine fresh = Affine::TRS(child->localPosition(), child->localEulerAngles(), child->localScale());
+    for (Transform* t = child->parent(); t; t = t->parent())
+      fresh = Affine::TRS(t->localPosition(), t->localEulerAngles(), t->localScale()) * fresh;
+    const Vector3 at = child->position(), want = fresh.Point({0, 0, 0});
+    EXPECT_EQ(at.x, want.x);
+    EXPECT_EQ(at.y, want.y);
+    const Vector3 corner = child->TransformPoint({1, 1, 0}), wantCorner = fresh.Point({1, 1, 0});
+    EXPECT_EQ(corner.x, wantCorner.x);
+    EXPECT_EQ(corner.y, wantCorner.y);
+  }
+}
+
+}  // namespace
+}  // namespace bb::test

@@ -229,3 +229,32 @@ TEST_F(QueryTest, BoundsFollowTheTransformAsItIsNow) {
 
 }  // namespace
 }  // namespace bb::test
+
+namespace bb::test {
+namespace {
+
+// Bounds are kept between calls; each of these changes is seen by the next call.
+TEST_F(QueryTest, ACollidersBoundsFollowItsShapeAndItsTransform) {
+  BoxCollider2D* box = Box("box", {1, 1, 0}, {2, 2});
+  GameObject* parent = Object("parent", {10, 0, 0});
+  auto expectBounds = [&](Vector3 centre, Vector3 extents, const char* after) {
+    const Bounds b = box->bounds();
+    EXPECT_NEAR(b.center.x, centre.x, 1e-5f) << after;
+    EXPECT_NEAR(b.center.y, centre.y, 1e-5f) << after;
+    EXPECT_NEAR(b.extents.x, extents.x, 1e-5f) << after;
+    EXPECT_NEAR(b.extents.y, extents.y, 1e-5f) << after;
+  };
+  expectBounds({1, 1, 0}, {1, 1, 0}, "made");
+  box->size = {4, 2};  // in place, without a word to the world
+  expectBounds({1, 1, 0}, {2, 1, 0}, "a new size");
+  box->offset = {1, 0};
+  expectBounds({2, 1, 0}, {2, 1, 0}, "a new offset");
+  box->transform->SetLocalEulerAngles({0, 0, 90});
+  expectBounds({1, 2, 0}, {1, 2, 0}, "a turn");
+  box->transform->SetParent(parent->transform, true);
+  parent->transform->SetPosition({12, 0, 0});
+  expectBounds({3, 2, 0}, {1, 2, 0}, "its parent moved");
+}
+
+}  // namespace
+}  // namespace bb::test

@@ -34,21 +34,9 @@ Store& store() {
   return *s;
 }
 
-bool ReadFile(const std::string& path, std::string& out) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return false;
-  std::ostringstream ss;
-  ss << f.rdbuf();
-  out = ss.str();
-  return static_cast<bool>(f) || f.eof();
-}
-
 }  // namespace
 
-std::string Resources::ContentPath(const std::string& relative) {
-  const std::string& root = Application::dataPath();
-  return root.empty() ? relative : root + "/" + relative;
-}
+std::string Resources::ContentPath(const std::string& relative) { return ContentFile(relative); }
 
 const GameObject* Resources::LoadTemplate(const std::string& path) {
   auto& s = store();
@@ -59,8 +47,12 @@ const GameObject* Resources::LoadTemplate(const std::string& path) {
     return nullptr;
   }
   std::string rel = "Resources/" + path + ".json";
-  std::string text;
-  if (!ReadFile(ContentPath(rel), text)) {
+  json j;
+  std::string readError;
+  bool missing = false;
+  if (!ReadContentJson(rel, j, readError, &missing)) {
+    // A missing template is the caller's to report (it knows what it wanted the template for).
+    if (!missing) Log::Error(readError);
     s.templates[path] = nullptr;
     return nullptr;
   }
@@ -75,9 +67,6 @@ const GameObject* Resources::LoadTemplate(const std::string& path) {
     ~Reading() { Close(); }
   } reading;
   try {
-    json j;
-    std::string error;
-    if (!ParseJsonText(text, j, error)) ctx.Fail(error);
     if (!j.is_object()) ctx.Fail("a template is one object, found something else");
     auto tree = std::make_unique<ObjectTree>(ObjectReader::ReadTree(j, ctx));
     ObjectTree* raw = tree.get();
@@ -400,15 +389,13 @@ json& SettingsData() {
 const json& ProjectSettings::data() { return SettingsData(); }
 
 bool ProjectSettings::Load(const std::string& file) {
-  std::string text;
-  if (!ReadFile(file, text)) {
-    Log::Error(file + ": cannot read the project settings");
+  json j;
+  std::string readError;
+  if (!ReadJsonFile(file, j, readError)) {
+    Log::Error(readError + "; cannot read the project settings");
     return false;
   }
   try {
-    json j;
-    std::string error;
-    if (!ParseJsonText(text, j, error)) throw LoadError(file + ": " + error);
     if (!j.is_object()) throw LoadError(file + ": the project settings are one JSON object");
     Layers::ResetDefaults();
     Tags::ResetDefaults();

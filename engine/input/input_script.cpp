@@ -11,6 +11,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "engine/platform/file_read.h"
 #include "engine/platform/log.h"
 
 namespace bb {
@@ -57,24 +58,15 @@ std::string Quoted(std::string_view text) {
 }  // namespace
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string* error) {
-  // A folder opens like a file and reads as nothing, which would pass for an empty script.
-  struct stat st;
-  if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-    if (error) *error = path + ": cannot open input script: it is a folder";
-    return std::nullopt;
+  // A folder would read as nothing and pass for an empty script; a FIFO would never end.
+  std::string text, why;
+  switch (ReadWholeFile(path, text, why)) {
+    case ReadResult::Ok: return Parse(text, path, error);
+    case ReadResult::Missing: why = "no such file"; break;
+    default: break;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = path + ": cannot open input script: " + std::strerror(errno);
-    return std::nullopt;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    if (error) *error = path + ": cannot read input script";
-    return std::nullopt;
-  }
-  return Parse(text.str(), path, error);
+  if (error) *error = path + ": cannot open input script: " + why;
+  return std::nullopt;
 }
 
 namespace {

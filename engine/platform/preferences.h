@@ -10,7 +10,7 @@
 
 namespace bb {
 
-// SDL's per-user folder for the game plus "prefs.json" (the folder is created by SDL).
+// "prefs.json" in the user's data folder (Application::persistentDataPath()).
 std::string DefaultPrefsPath();
 
 class PlayerPrefs {

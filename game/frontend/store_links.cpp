@@ -1,12 +1,10 @@
 #include "game/frontend/store_links.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/resources.h"
 #include "engine/platform/application.h"
+#include "engine/platform/json_text.h"
 #include "engine/platform/log.h"
 
 namespace bb {
@@ -46,16 +44,15 @@ std::string StoreLinks::FeedbackLink() const {
 
 StoreLinks StoreLinks::Read(const std::string& file) {
   StoreLinks links;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Log::Error(file + ": cannot read the store links; the rate, more-games and feedback buttons open nothing");
+  nlohmann::json j;
+  std::string error;
+  if (!ReadJsonFile(file, j, error)) {
+    Log::Error(error + "; the rate, more-games and feedback buttons open nothing");
     return links;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    Log::Error(file + ": not a JSON object; the rate, more-games and feedback buttons open nothing");
+  if (!j.is_object()) {
+    Log::Error(file + ": expected a JSON object, found " + j.type_name() +
+               "; the rate, more-games and feedback buttons open nothing");
     return links;
   }
   auto read = [&](const char* key, std::string& into) {

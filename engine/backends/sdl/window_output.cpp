@@ -3,6 +3,7 @@
 
 
 #include "engine/backends/sdl/gl_probe.h"
+#include "engine/backends/png_file.h"
 #include "engine/backends/video_output.h"
 #include "engine/backends/sdl/window_manager_probe.h"
 #include "engine/platform/log.h"
@@ -33,8 +34,8 @@ class WindowOutput : public VideoOutput {
       return false;
     }
     bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
-              IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok && error) *error = SDL_GetError();
+              SavePngFile(s, path, error);
+    if (!ok && error && error->empty()) *error = SDL_GetError();
     SDL_FreeSurface(s);
     return ok;
   }

@@ -123,6 +123,23 @@ namespace {
 // (copying, waking, destroying) to recurse safely. Templates placed inside templates count.
 constexpr int kMaxObjectDepth = 64;
 
+}  // namespace
+
+long long Resources::ObjectCount(const GameObject* root) {
+  if (!root) return 0;
+  long long count = 0;
+  std::vector<const Transform*> open{root->transform};
+  while (!open.empty()) {
+    const Transform* t = open.back();
+    open.pop_back();
+    ++count;
+    for (const Transform* child : t->children()) open.push_back(child);
+  }
+  return count;
+}
+
+namespace {
+
 // Levels of objects in a finished tree (1 for a lone object), without recursing.
 int TreeHeight(const GameObject* root) {
   int height = 0;
@@ -189,12 +206,16 @@ void ReadObject(const json& j, LoadContext& ctx, ObjectTree& tree, GameObject* p
     const GameObject* original = Resources::LoadTemplate(path);
     if (!original) ctx.Fail("no template at '" + path + "'");
     if (depth + TreeHeight(original) > kMaxObjectDepth) ctx.Fail(tooDeep + " with the copy of '" + path + "'");
+    if (static_cast<long long>(tree.objects.size()) + Resources::ObjectCount(original) > Resources::kMaxTreeObjects)
+      ctx.Fail("more than " + std::to_string(Resources::kMaxTreeObjects) + " objects with the copy of '" + path + "'");
     ObjectTree copy = CopyTree(original);
     go = copy.root();
     go->name = original->name;
     for (auto& o : copy.objects) tree.objects.push_back(std::move(o));
   } else {
     if (depth >= kMaxObjectDepth) ctx.Fail(tooDeep);
+    if (static_cast<long long>(tree.objects.size()) >= Resources::kMaxTreeObjects)
+      ctx.Fail("more than " + std::to_string(Resources::kMaxTreeObjects) + " objects");
     tree.objects.push_back(std::make_unique<GameObject>(name));
     go = tree.objects.back().get();
   }

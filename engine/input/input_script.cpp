@@ -75,10 +75,27 @@ constexpr std::string_view kHeaderKeys[] = {"version", "level", "scene", "seed",
 
 // "# <key> <value>" in a recording: the run's identity, still a comment to any other reader.
 std::optional<std::pair<std::string, std::string>> HeaderLine(const std::vector<std::string_view>& fields) {
-  if (fields.size() != 3 || fields[0] != "#") return std::nullopt;
+  if (fields.size() < 2 || fields[0] != "#") return std::nullopt;
   for (std::string_view key : kHeaderKeys)
-    if (fields[1] == key) return std::pair<std::string, std::string>(key, fields[2]);
+    if (fields[1] == key)
+      return std::pair<std::string, std::string>(key, fields.size() == 3 ? std::string(fields[2]) : std::string());
   return std::nullopt;
+}
+
+// Why a header value cannot be used, or "" when it can. The replay would otherwise pass over a
+// "# frames -1" or "# level abc" without a word and play something else than was recorded.
+std::string BadHeaderValue(const std::string& key, const std::string& value, std::size_t fieldCount) {
+  if (fieldCount != 3) return "expects one value";
+  if (key == "level") {
+    auto level = Number<int>(value);
+    return level && *level >= 1 ? "" : "expects a level number from 1";
+  }
+  if (key == "seed") return Number<std::uint64_t>(value) ? "" : "expects a whole number from 0 to 18446744073709551615";
+  if (key == "frames") {
+    auto frames = Number<int>(value);
+    return frames && *frames >= 0 ? "" : "expects a frame count from 0";
+  }
+  return "";
 }
 
 }  // namespace
@@ -114,8 +131,23 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, const std::
       break;
     }
     if (fields[0].front() == '#') {
-      if (script._recording)
-        if (auto entry = HeaderLine(fields)) script._header.push_back(std::move(*entry));
+      const std::string where = fileName + ":" + std::to_string(lineNumber) + ": ";
+      if (fields.size() >= 2 && fields[0] == "#" && fields[1] == "run:") {
+        if (script._runLine.empty())
+          for (std::size_t i = 2; i < fields.size(); ++i) script._runLine.emplace_back(fields[i]);
+        continue;
+      }
+      auto entry = script._recording ? HeaderLine(fields) : std::nullopt;
+      if (entry) {
+        const std::string bad = BadHeaderValue(entry->first, entry->second, fields.size());
+        if (!bad.empty())
+          Log::Warning(where + "\"# " + entry->first + "\" " + bad + "; the line is ignored");
+        // The recorder writes "frames" again at every flush; the last one is the count.
+        else if (entry->first != "frames" && !script.HeaderValue(entry->first).empty())
+          Log::Warning(where + "a second \"# " + entry->first + "\" line; the first one counts");
+        else
+          script._header.push_back(std::move(*entry));
+      }
       continue;
     }
     if (fields.size() == 2 && fields[1] == "Click") return fail("Click needs the object name of a button");

@@ -32,8 +32,14 @@ ReadResult ReadWholeFile(const std::string& path, std::string& bytes, std::strin
   // Non-blocking: opening a FIFO for reading would otherwise wait for a writer.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
-    if (errno == ENOENT) return ReadResult::Missing;
-    error = "cannot open it: " + ErrnoText(errno);
+    const int err = errno;
+    if (err == ENOENT) return ReadResult::Missing;
+    // A socket refuses to be opened at all; say what it is rather than what open said.
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+      error = std::string("it is ") + FileKindName(st.st_mode) + ", not a regular file";
+    else
+      error = "cannot open it: " + ErrnoText(err);
     return ReadResult::Unusable;
   }
   struct stat st;

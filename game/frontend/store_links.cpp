@@ -1,5 +1,8 @@
 #include "game/frontend/store_links.h"
 
+#include <cctype>
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/resources.h"
@@ -10,7 +13,17 @@
 namespace bb {
 namespace {
 
+bool IsMailLink(const std::string& link) {
+  constexpr std::string_view kScheme = "mailto:";
+  if (link.size() < kScheme.size()) return false;
+  for (size_t i = 0; i < kScheme.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(link[i])) != kScheme[i]) return false;
+  return true;
+}
+
 std::string WithId(const std::string& page, const std::string& id) {
+  // A mail address takes no app id: "?id=" would become a header of the mail.
+  if (IsMailLink(page)) return page;
   if (page.empty() || id.empty()) return "";
   return page + (page.find('?') == std::string::npos ? "?" : "&") + "id=" + PercentEncode(id);
 }

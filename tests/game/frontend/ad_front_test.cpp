@@ -137,7 +137,7 @@ TEST(StoreLinks, AMissingOrBadFileIsALogLineNamingIt) {
   Log::SetQuiet(true);
   Log::BeginCapture();
   StoreLinks none = StoreLinks::Read(BB_FIXTURES_DIR "/no-such-links.json");
-  EXPECT_TRUE(Log::Captured("no-such-links.json: cannot read the store links"));
+  EXPECT_TRUE(Log::Captured("no-such-links.json: no such file; the rate, more-games and feedback buttons open nothing"));
   Log::EndCapture();
   Log::SetQuiet(false);
   EXPECT_EQ(none.RateLink(), "");

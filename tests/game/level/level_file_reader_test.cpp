@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(Bits, FlippedTiles,
 
 TEST(LevelFileReader, NumbersPastThirtyTwoBitsAreNoGidsAndNoFlippedTiles) {
   Recorder r = Read(
-      "<map width=\"3\" height=\"1\"><layer name=\"Tile Layer 1\">\n<data>\n1,99999999999,4294967296,-2147483648\n"
+      "<map width=\"4\" height=\"1\"><layer name=\"Tile Layer 1\">\n<data>\n1,99999999999,4294967296,-2147483648\n"
       "</data>\n</layer></map>");
   std::vector<Cell> expected{{0, -1, 1, "", 3}, {3, -1, -2147483647 - 1, "", 3}};
   EXPECT_EQ(r.cells, expected);

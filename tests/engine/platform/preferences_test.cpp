@@ -9,9 +9,11 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/platform/application.h"
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/log.h"
 #include "tests/engine/platform/temp_dir.h"
@@ -268,17 +270,48 @@ TEST(PlayerPrefsUnopened, AStoreWithoutAFileKeepsValuesInMemoryOnly) {
   EXPECT_FALSE(PlayerPrefs::HasKey("Coin"));
 }
 
+// Sets an environment variable for one scope; nullptr unsets it.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : _name(name) {
+    if (const char* old = std::getenv(name)) _old = old;
+    if (value) ::setenv(name, value, 1);
+    else ::unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (_old) ::setenv(_name, _old->c_str(), 1);
+    else ::unsetenv(_name);
+  }
+
+ private:
+  const char* _name;
+  std::optional<std::string> _old;
+};
+
 TEST(PlayerPrefsDefaultPath, IsPrefsJsonInTheGamesUserFolder) {
   // Point the per-user data folder into a temporary one so the test leaves the home folder alone.
   TempDir home;
-  const char* old = std::getenv("XDG_DATA_HOME");
-  std::string saved = old ? old : "";
-  ::setenv("XDG_DATA_HOME", home.path().c_str(), 1);
-  const std::string path = DefaultPrefsPath();
-  if (old) ::setenv("XDG_DATA_HOME", saved.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
-
-  EXPECT_EQ(path, home.path() + "/brickbound/brickbound/prefs.json");
-  EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(path).parent_path()));
+  struct Case {
+    const char* name;
+    std::optional<std::string> xdgDataHome;
+    std::string folder;
+  };
+  // An empty XDG_DATA_HOME counts as unset, as the base directory rules say: not "/brickbound".
+  const Case cases[] = {
+      {"Given", home.path() + "/data", home.path() + "/data/brickbound/brickbound"},
+      {"Empty", std::string(), home.path() + "/.local/share/brickbound/brickbound"},
+      {"Unset", std::nullopt, home.path() + "/.local/share/brickbound/brickbound"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedEnv homeEnv("HOME", home.path().c_str());
+    ScopedEnv xdg("XDG_DATA_HOME", c.xdgDataHome ? c.xdgDataHome->c_str() : nullptr);
+    Application::SetPersistentDataPath("");
+    const std::string path = DefaultPrefsPath();
+    Application::SetPersistentDataPath("");
+    EXPECT_EQ(path, c.folder + "/prefs.json");
+    EXPECT_TRUE(std::filesystem::is_directory(c.folder));
+  }
 }
 
 }  // namespace

@@ -73,6 +73,17 @@ TEST(FileLimits, ALogPastTheLimitIsAFailedWriteAndPlayGoesOn) {
   EXPECT_EQ(run.status, 0) << run.err;
 }
 
+// A FIFO named as the level file is refused at once: reading it would wait for a writer for ever.
+TEST(FileLimits, ALevelFileThatIsAFifoIsRefusedNotWaitedOn) {
+  TempDir dir;
+  const std::string fifo = dir.File("Level1.tmx");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  AppRun run = RunApp({"--headless", "--frames", "5", "--data", BB_CONTENT_DIR, "--prefs", dir.File("prefs.json"),
+                       "--level-file", fifo});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("cannot fetch " + fifo + ": it is a FIFO, not a regular file"), std::string::npos) << run.err;
+}
+
 // A stored replay carries the options it is played with; --replay applies them, so a replay run
 // by hand plays its level rather than the home screen.
 TEST(StoredReplay, ReplayAppliesItsRunLine) {

@@ -27,29 +27,48 @@ std::string SizeText(std::size_t bytes) {
 
 }  // namespace
 
-ReadResult ReadWholeFile(const std::string& path, std::string& bytes, std::string& error, std::size_t maxBytes) {
-  bytes.clear();
+int OpenRegularFile(const std::string& path, ReadResult& result, std::string& error) {
+  result = ReadResult::Unusable;
   // Non-blocking: opening a FIFO for reading would otherwise wait for a writer.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     const int err = errno;
-    if (err == ENOENT) return ReadResult::Missing;
+    if (err == ENOENT) {
+      result = ReadResult::Missing;
+      error = "no such file";
+      return -1;
+    }
     // A socket refuses to be opened at all; say what it is rather than what open said.
     struct stat st;
     if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
       error = std::string("it is ") + FileKindName(st.st_mode) + ", not a regular file";
     else
       error = "cannot open it: " + ErrnoText(err);
-    return ReadResult::Unusable;
+    return -1;
   }
+  struct stat st;
+  std::string why;
+  if (::fstat(fd, &st) != 0) why = "cannot look at it: " + ErrnoText(errno);
+  else if (!S_ISREG(st.st_mode)) why = std::string("it is ") + FileKindName(st.st_mode) + ", not a regular file";
+  if (!why.empty()) {
+    error = why;
+    ::close(fd);
+    return -1;
+  }
+  // A regular file never blocks; the library streams some readers hand it to expect blocking reads.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  result = ReadResult::Ok;
+  return fd;
+}
+
+ReadResult ReadWholeFile(const std::string& path, std::string& bytes, std::string& error, std::size_t maxBytes) {
+  bytes.clear();
+  ReadResult opened = ReadResult::Ok;
+  int fd = OpenRegularFile(path, opened, error);
+  if (fd < 0) return opened;
   struct stat st;
   if (::fstat(fd, &st) != 0) {
     error = "cannot look at it: " + ErrnoText(errno);
-    ::close(fd);
-    return ReadResult::Unusable;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    error = std::string("it is ") + FileKindName(st.st_mode) + ", not a regular file";
     ::close(fd);
     return ReadResult::Unusable;
   }

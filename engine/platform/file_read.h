@@ -17,6 +17,11 @@ constexpr std::size_t kMaxReadBytes = 64u << 20;
 // Missing, as a phrase that follows "<file>: ".
 enum class ReadResult { Ok, Missing, Unusable, TooLarge };
 
+// Opens `path` (following links) for reading, refusing all but a regular file: the descriptor
+// (close-on-exec, blocking reads), or -1 with `result` and `error` saying why. Readers that need
+// only part of a file (a picture's size, a sound's length) or a library's stream start here.
+int OpenRegularFile(const std::string& path, ReadResult& result, std::string& error);
+
 // Reads the whole of `path` (following links) into `bytes`. On anything but Ok `bytes` is empty.
 ReadResult ReadWholeFile(const std::string& path, std::string& bytes, std::string& error,
                          std::size_t maxBytes = kMaxReadBytes);

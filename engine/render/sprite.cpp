@@ -1,18 +1,25 @@
 #include "engine/render/sprite.h"
 
+#include <unistd.h>
+
 #include <charconv>
-#include <fstream>
 
 #include "engine/core/resources.h"
+#include "engine/platform/file_read.h"
 #include "engine/platform/json_text.h"
 #include "engine/platform/log.h"
 
 namespace bb {
 
 bool ReadPngSize(const std::string& file, int& width, int& height) {
-  std::ifstream f(file, std::ios::binary);
+  ReadResult opened;
+  std::string error;
+  int fd = OpenRegularFile(file, opened, error);
+  if (fd < 0) return false;
   unsigned char h[24];
-  if (!f.read(reinterpret_cast<char*>(h), sizeof h)) return false;
+  const bool whole = ::read(fd, h, sizeof h) == static_cast<ssize_t>(sizeof h);
+  ::close(fd);
+  if (!whole) return false;
   static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   for (int i = 0; i < 8; ++i)
     if (h[i] != sig[i]) return false;

@@ -1,6 +1,10 @@
 // A sprite path names a cell of its sheet with "#<cell>"; anything but a whole number from 0 is a
 // typo, refused with a line, never the whole sheet or a cell it happens to start with.
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -32,6 +36,17 @@ TEST(SpriteCells, ABadCellNumberIsAnErrorNotTheWholeSheet) {
   EXPECT_EQ(second->rect.width, 16);
   Resources::UnloadAll();
   Application::SetDataPath("");
+}
+
+// Picture and sound headers are read through the game's open too: a FIFO is no picture, at once.
+TEST(SpriteCells, AFifoAtAPicturesNameIsNoPicture) {
+  char folder[] = "/tmp/bb-sprite-XXXXXX";
+  ASSERT_TRUE(::mkdtemp(folder));
+  const std::string fifo = std::string(folder) + "/sheet.png";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  int width = 0, height = 0;
+  EXPECT_FALSE(ReadPngSize(fifo, width, height));
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

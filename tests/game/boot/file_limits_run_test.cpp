@@ -71,6 +71,9 @@ TEST(FileLimits, ALogPastTheLimitIsAFailedWriteAndPlayGoesOn) {
       {"--headless", "--frames", "30", "--data", BB_CONTENT_DIR, "--prefs", dir.File("prefs.json")}, 0);
   EXPECT_EQ(run.signal, 0) << "killed by signal " << run.signal;
   EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("error: cannot write the log file (File too large); logging to stderr only"),
+            std::string::npos)
+      << run.err;
 }
 
 // A FIFO named as the level file is refused at once: reading it would wait for a writer for ever.

@@ -15,7 +15,7 @@ fi
 cmake --build "$build" -j "${JOBS:-$(nproc)}"
 
 seeds() {  # the seed files of one target, from the one list in fuzz/seeds.txt
-  grep -E "^$1[[:space:]]" "$here/fuzz/seeds.txt" | while read -r _ folder pattern; do
+  { grep -E "^$1[[:space:]]" "$here/fuzz/seeds.txt" || true; } | while read -r _ folder pattern; do
     find "$here/$folder" -name "$pattern" -type f
   done
 }

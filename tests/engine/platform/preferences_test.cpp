@@ -117,7 +117,9 @@ TEST_F(PlayerPrefsTest, FlushWritesOnlyWhenSomethingChanged) {
   ASSERT_EQ(::stat(_path.c_str(), &changed), 0);
   EXPECT_NE(changed.st_ino, first.st_ino);
   EXPECT_EQ(FileContents()["Sound"], 0);
-  EXPECT_FALSE(std::filesystem::exists(TemporaryFileFor(_path, ::getpid())));
+  const std::string temporary = std::filesystem::path(TemporaryFileFor(_path, ::getpid())).filename().string();
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(_path).parent_path()))
+    EXPECT_NE(entry.path().filename().string().rfind(temporary, 0), 0u) << "a temporary is left: " << entry.path();
 }
 
 TEST_F(PlayerPrefsTest, PendingChangesAreWrittenBeforeAnotherFileIsOpened) {

@@ -7,7 +7,7 @@
 
 #include "engine/input/input_script.h"
 #include "fuzz/fuzz_support.h"
-#include "game/boot/launch_options.h"
+#include "game/core/launch_options.h"
 #include "game/boot/run_recording.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

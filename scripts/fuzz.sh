@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang under ASan and UBSan and runs each for a bounded time.
 #   scripts/fuzz.sh [seconds per target] [target ...]      (default 60 s, every target)
-# Seeds come from the shipped files and the test fixtures; what a run finds is left in
+# JOBS sets the build's parallel jobs. Seeds are listed in fuzz/seeds.txt; what a run finds is left in
 # build-fuzz/artifacts/<target>/ and the script exits 1. A found input belongs in
 # fuzz/regressions/<target>/ once the fault is fixed: the test suite replays that folder.
 set -euo pipefail
@@ -14,14 +14,16 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 cmake --build "$build" -j "${JOBS:-$(nproc)}"
 
-seeds() {  # the seed files of one target
+seeds() {  # the seed files of one target, from the one list in fuzz/seeds.txt
+  { grep -E "^$1[[:space:]]" "$here/fuzz/seeds.txt" || true; } | while read -r _ folder pattern; do
+    find "$here/$folder" -name "$pattern" -type f
+  done
+}
+
+max_len() {  # the largest input: the slowdowns of these readers show only on large files
   case "$1" in
-    level_file) find "$here/content/StreamingAssets" "$here/tests/fixtures" -name '*.tmx' ;;
-    input_script) find "$here/tests/fixtures" "$here/content" -path '*Replays*' -name '*.txt' -o -path '*fixtures/player*' -name '*.txt' ;;
-    bindings) find "$here/content/Input" "$here/tests/fixtures" -name '*bindings*.json' ;;
-    preferences) find "$here/tests/fixtures" -name '*prefs*.json' ;;
-    settings) find "$here/tests/fixtures" "$here/content" -name '*settings*.json' ;;
-    templates) find "$here/content/Resources" "$here/content/Scenes" "$here/tests/fixtures" -name '*.json' | head -400 ;;
+    bindings|level_file|template_set) echo 1048576 ;;
+    *) echo 65536 ;;
   esac
 }
 
@@ -38,13 +40,14 @@ for t in "${targets[@]}"; do
   [ -n "$(ls -A "$corpus")" ] || printf '{}' > "$corpus/seed-empty"
   echo "== fuzz_$t: ${seconds} s"
   if ! ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-      "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -max_len=65536 \
+      "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -max_len="$(max_len "$t")" \
       -artifact_prefix="$artifacts/" -print_final_stats=0 "$corpus" 2> "$build/fuzz_$t.log"; then
     echo "fuzz_$t found a fault: see $build/fuzz_$t.log and $artifacts/"
     tail -30 "$build/fuzz_$t.log"
     status=1
   else
-    grep -E '^#[0-9]+ *DONE|stat::number_of_executed_units' "$build/fuzz_$t.log" | tail -1 || true
+    # libFuzzer separates the count from DONE with a tab: "#13143\tDONE   cov: ...".
+    grep -E '^#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units' "$build/fuzz_$t.log" | tail -1 || true
   fi
 done
 exit $status

@@ -57,17 +57,11 @@ std::unique_ptr<AnimationClip> AnimationClip::Parse(const json& j, LoadContext& 
 
 std::unique_ptr<Asset> AnimationClip::LoadFromContent(const std::string& path) {
   std::string rel = path + ".json";
-  std::ifstream file(Resources::ContentPath(rel));
-  if (!file) {
-    Log::Error("animation clip '" + path + "': no file " + rel);
-    return nullptr;
-  }
-  std::stringstream ss;
-  ss << file.rdbuf();
   json j;
   std::string error;
-  if (!ParseJsonText(ss.str(), j, error)) {
-    Log::Error(rel + ": " + error);
+  bool missing = false;
+  if (!ReadContentJson(rel, j, error, &missing)) {
+    Log::Error(missing ? "animation clip '" + path + "': no file " + rel : error);
     return nullptr;
   }
   try {

@@ -251,17 +251,11 @@ std::unique_ptr<AnimatorController> AnimatorController::Parse(const json& j, con
 
 std::unique_ptr<Asset> AnimatorController::LoadFromContent(const std::string& path) {
   std::string rel = path + ".json";
-  std::ifstream f(Resources::ContentPath(rel));
-  if (!f) {
-    Log::Error("animation controller '" + path + "': no file " + rel);
-    return nullptr;
-  }
-  std::stringstream ss;
-  ss << f.rdbuf();
   json j;
   std::string error;
-  if (!ParseJsonText(ss.str(), j, error)) {
-    Log::Error(rel + ": " + error);
+  bool missing = false;
+  if (!ReadContentJson(rel, j, error, &missing)) {
+    Log::Error(missing ? "animation controller '" + path + "': no file " + rel : error);
     return nullptr;
   }
   try {

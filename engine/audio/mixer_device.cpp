@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,7 @@
 
 #include "engine/audio/loop_conversion.h"
 #include "engine/core/resources.h"
+#include "engine/platform/file_read.h"
 #include "engine/platform/log.h"
 
 namespace bb {
@@ -52,6 +54,17 @@ struct MixerDevice::Impl {
   Mix_Chunk* Chunk(const AudioClip& clip) {
     if (auto it = chunks.find(clip.file); it != chunks.end()) return it->second;
     const std::string path = Resources::ContentPath(clip.file);
+    // The mixer opens files by name: what is not a regular file is refused here first, so a FIFO
+    // at a sound's name never stops the game.
+    ReadResult opened;
+    std::string why;
+    if (int fd = OpenRegularFile(path, opened, why); fd >= 0) {
+      ::close(fd);
+    } else {
+      Log::Error("cannot play " + clip.file + ": " + why);
+      chunks[clip.file] = nullptr;
+      return nullptr;
+    }
     Mix_Chunk* c = LoadAsLoop(clip.file, path);
     if (!c) c = Mix_LoadWAV(path.c_str());  // what SDL_LoadWAV cannot read, the mixer may
     if (!c) Log::Error("cannot play " + clip.file + ": " + Mix_GetError());

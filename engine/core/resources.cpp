@@ -34,21 +34,9 @@ Store& store() {
   return *s;
 }
 
-bool ReadFile(const std::string& path, std::string& out) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return false;
-  std::ostringstream ss;
-  ss << f.rdbuf();
-  out = ss.str();
-  return static_cast<bool>(f) || f.eof();
-}
-
 }  // namespace
 
-std::string Resources::ContentPath(const std::string& relative) {
-  const std::string& root = Application::dataPath();
-  return root.empty() ? relative : root + "/" + relative;
-}
+std::string Resources::ContentPath(const std::string& relative) { return ContentFile(relative); }
 
 const GameObject* Resources::LoadTemplate(const std::string& path) {
   auto& s = store();
@@ -59,8 +47,12 @@ const GameObject* Resources::LoadTemplate(const std::string& path) {
     return nullptr;
   }
   std::string rel = "Resources/" + path + ".json";
-  std::string text;
-  if (!ReadFile(ContentPath(rel), text)) {
+  json j;
+  std::string readError;
+  bool missing = false;
+  if (!ReadContentJson(rel, j, readError, &missing)) {
+    // A missing template is the caller's to report (it knows what it wanted the template for).
+    if (!missing) Log::Error(readError);
     s.templates[path] = nullptr;
     return nullptr;
   }
@@ -75,9 +67,6 @@ const GameObject* Resources::LoadTemplate(const std::string& path) {
     ~Reading() { Close(); }
   } reading;
   try {
-    json j;
-    std::string error;
-    if (!ParseJsonText(text, j, error)) ctx.Fail(error);
     if (!j.is_object()) ctx.Fail("a template is one object, found something else");
     auto tree = std::make_unique<ObjectTree>(ObjectReader::ReadTree(j, ctx));
     ObjectTree* raw = tree.get();
@@ -133,6 +122,23 @@ namespace {
 // Deeper than any object tree a designer builds by hand, shallow enough for every walk of a tree
 // (copying, waking, destroying) to recurse safely. Templates placed inside templates count.
 constexpr int kMaxObjectDepth = 64;
+
+}  // namespace
+
+long long Resources::ObjectCount(const GameObject* root) {
+  if (!root) return 0;
+  long long count = 0;
+  std::vector<const Transform*> open{root->transform};
+  while (!open.empty()) {
+    const Transform* t = open.back();
+    open.pop_back();
+    ++count;
+    for (const Transform* child : t->children()) open.push_back(child);
+  }
+  return count;
+}
+
+namespace {
 
 // Levels of objects in a finished tree (1 for a lone object), without recursing.
 int TreeHeight(const GameObject* root) {
@@ -200,12 +206,16 @@ void ReadObject(const json& j, LoadContext& ctx, ObjectTree& tree, GameObject* p
     const GameObject* original = Resources::LoadTemplate(path);
     if (!original) ctx.Fail("no template at '" + path + "'");
     if (depth + TreeHeight(original) > kMaxObjectDepth) ctx.Fail(tooDeep + " with the copy of '" + path + "'");
+    if (static_cast<long long>(tree.objects.size()) + Resources::ObjectCount(original) > Resources::kMaxTreeObjects)
+      ctx.Fail("more than " + std::to_string(Resources::kMaxTreeObjects) + " objects with the copy of '" + path + "'");
     ObjectTree copy = CopyTree(original);
     go = copy.root();
     go->name = original->name;
     for (auto& o : copy.objects) tree.objects.push_back(std::move(o));
   } else {
     if (depth >= kMaxObjectDepth) ctx.Fail(tooDeep);
+    if (static_cast<long long>(tree.objects.size()) >= Resources::kMaxTreeObjects)
+      ctx.Fail("more than " + std::to_string(Resources::kMaxTreeObjects) + " objects");
     tree.objects.push_back(std::make_unique<GameObject>(name));
     go = tree.objects.back().get();
   }
@@ -400,15 +410,13 @@ json& SettingsData() {
 const json& ProjectSettings::data() { return SettingsData(); }
 
 bool ProjectSettings::Load(const std::string& file) {
-  std::string text;
-  if (!ReadFile(file, text)) {
-    Log::Error(file + ": cannot read the project settings");
+  json j;
+  std::string readError;
+  if (!ReadJsonFile(file, j, readError)) {
+    Log::Error(readError + "; cannot read the project settings");
     return false;
   }
   try {
-    json j;
-    std::string error;
-    if (!ParseJsonText(text, j, error)) throw LoadError(file + ": " + error);
     if (!j.is_object()) throw LoadError(file + ": the project settings are one JSON object");
     Layers::ResetDefaults();
     Tags::ResetDefaults();

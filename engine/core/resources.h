@@ -33,6 +33,13 @@ class Resources {
 
   // Forgets every cached template and asset (tests; a content reload).
   static void UnloadAll();
+
+  // The most objects one tree may hold, copies of templates inside it included: templates that
+  // copy each other ten times over would otherwise build millions of objects from a few bytes.
+  // A level counts every object it creates against the same figure.
+  static constexpr long long kMaxTreeObjects = 100000;
+  // The objects in the tree under `root`, `root` included.
+  static long long ObjectCount(const GameObject* root);
 };
 
 // Reading object trees from their JSON form.

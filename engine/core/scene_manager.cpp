@@ -35,17 +35,10 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
     Log::Error("no scene named '" + name + "'");
     return false;
   }
-  std::ifstream f(Resources::ContentPath(rel), std::ios::binary);
-  if (!f) {
-    Log::Error(rel + ": scene file not found");
-    return false;
-  }
-  std::stringstream ss;
-  ss << f.rdbuf();
   json j;
   std::string error;
-  if (!ParseJsonText(ss.str(), j, error)) {
-    Log::Error(rel + ": " + error);
+  if (!ReadContentJson(rel, j, error)) {
+    Log::Error(error);
     return false;
   }
   // Half a scene is no scene: what is left of it would run without the parts it counts on.

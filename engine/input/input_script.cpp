@@ -11,6 +11,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "engine/platform/file_read.h"
 #include "engine/platform/log.h"
 
 namespace bb {
@@ -57,24 +58,15 @@ std::string Quoted(std::string_view text) {
 }  // namespace
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string* error) {
-  // A folder opens like a file and reads as nothing, which would pass for an empty script.
-  struct stat st;
-  if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-    if (error) *error = path + ": cannot open input script: it is a folder";
-    return std::nullopt;
+  // A folder would read as nothing and pass for an empty script; a FIFO would never end.
+  std::string text, why;
+  switch (ReadWholeFile(path, text, why)) {
+    case ReadResult::Ok: return Parse(text, path, error);
+    case ReadResult::Missing: why = "no such file"; break;
+    default: break;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = path + ": cannot open input script: " + std::strerror(errno);
-    return std::nullopt;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    if (error) *error = path + ": cannot read input script";
-    return std::nullopt;
-  }
-  return Parse(text.str(), path, error);
+  if (error) *error = path + ": cannot open input script: " + why;
+  return std::nullopt;
 }
 
 namespace {
@@ -83,10 +75,27 @@ constexpr std::string_view kHeaderKeys[] = {"version", "level", "scene", "seed",
 
 // "# <key> <value>" in a recording: the run's identity, still a comment to any other reader.
 std::optional<std::pair<std::string, std::string>> HeaderLine(const std::vector<std::string_view>& fields) {
-  if (fields.size() != 3 || fields[0] != "#") return std::nullopt;
+  if (fields.size() < 2 || fields[0] != "#") return std::nullopt;
   for (std::string_view key : kHeaderKeys)
-    if (fields[1] == key) return std::pair<std::string, std::string>(key, fields[2]);
+    if (fields[1] == key)
+      return std::pair<std::string, std::string>(key, fields.size() == 3 ? std::string(fields[2]) : std::string());
   return std::nullopt;
+}
+
+// Why a header value cannot be used, or "" when it can. The replay would otherwise pass over a
+// "# frames -1" or "# level abc" without a word and play something else than was recorded.
+std::string BadHeaderValue(const std::string& key, const std::string& value, std::size_t fieldCount) {
+  if (fieldCount != 3) return "expects one value";
+  if (key == "level") {
+    auto level = Number<int>(value);
+    return level && *level >= 1 ? "" : "expects a level number from 1";
+  }
+  if (key == "seed") return Number<std::uint64_t>(value) ? "" : "expects a whole number from 0 to 18446744073709551615";
+  if (key == "frames") {
+    auto frames = Number<int>(value);
+    return frames && *frames >= 0 ? "" : "expects a frame count from 0";
+  }
+  return "";
 }
 
 }  // namespace
@@ -122,8 +131,23 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, const std::
       break;
     }
     if (fields[0].front() == '#') {
-      if (script._recording)
-        if (auto entry = HeaderLine(fields)) script._header.push_back(std::move(*entry));
+      const std::string where = fileName + ":" + std::to_string(lineNumber) + ": ";
+      if (fields.size() >= 2 && fields[0] == "#" && fields[1] == "run:") {
+        if (script._runLine.empty())
+          for (std::size_t i = 2; i < fields.size(); ++i) script._runLine.emplace_back(fields[i]);
+        continue;
+      }
+      auto entry = script._recording ? HeaderLine(fields) : std::nullopt;
+      if (entry) {
+        const std::string bad = BadHeaderValue(entry->first, entry->second, fields.size());
+        if (!bad.empty())
+          Log::Warning(where + "\"# " + entry->first + "\" " + bad + "; the line is ignored");
+        // The recorder writes "frames" again at every flush; the last one is the count.
+        else if (entry->first != "frames" && !script.HeaderValue(entry->first).empty())
+          Log::Warning(where + "a second \"# " + entry->first + "\" line; the first one counts");
+        else
+          script._header.push_back(std::move(*entry));
+      }
       continue;
     }
     if (fields.size() == 2 && fields[1] == "Click") return fail("Click needs the object name of a button");

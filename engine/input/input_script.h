@@ -65,8 +65,13 @@ struct InputScript {
 
   // Whether the text is a recording, and the value of its last "# <key> <value>" line for `key`
   // ("" if absent).
+  // A header line whose value cannot be used (`# frames -1`, `# level abc`, a seed past 64 bits)
+  // or that repeats a key is left out with one warning naming the file and line.
   bool isRecording() const { return _recording; }
   std::string HeaderValue(std::string_view key) const;
+  // The words of the first "# run: ..." line (the options a stored replay is played with), in
+  // any script; empty when there is none.
+  const std::vector<std::string>& runLine() const { return _runLine; }
 
   static constexpr double kDefaultFrameDuration = 1.0 / 60.0;
   static constexpr std::string_view kRecordingBanner = "# Brickbound input recording";
@@ -94,6 +99,7 @@ struct InputScript {
   std::vector<Duration> _durations;
   std::vector<Focus> _focus;
   std::vector<std::pair<std::string, std::string>> _header;
+  std::vector<std::string> _runLine;
   bool _recording = false;
   int _lastFrame = -1;
   std::size_t _next = 0;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
@@ -28,6 +29,9 @@ std::atomic<bool> g_quit{false};
 std::atomic<int> g_exitCode{0};
 
 std::string SdlPrefFolder() {
+  // The base directory rules say an empty XDG_DATA_HOME counts as unset; SDL would put the data
+  // in "/brickbound/brickbound" instead.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && !*xdg) ::unsetenv("XDG_DATA_HOME");
   char* folder = SDL_GetPrefPath("brickbound", "brickbound");
   if (!folder) {
     Log::Warning(std::string("no per-user folder (") + SDL_GetError() +

@@ -10,8 +10,7 @@
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <random>
 
 #include "engine/platform/os_error.h"
 
@@ -95,8 +94,31 @@ std::string ResolveLinks(const std::string& path, std::string& error) {
 }
 
 std::string TemporaryFileFor(const std::string& path, long pid) {
-  return path + ".tmp." + std::to_string(pid);
+  return path + ".tmp." + std::to_string(pid) + "-";
 }
+
+namespace {
+
+// A fresh file beside `path` that nobody else can have prepared: the random part keeps a planted
+// name from being guessed, O_EXCL and O_NOFOLLOW refuse whatever is there anyway.
+int CreateTemporary(const std::string& path, std::string& temp, std::string& error) {
+  static std::mt19937_64 draw{std::random_device{}()};
+  static const char* digits = "0123456789abcdefghijklmnopqrstuvwxyz";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temp = TemporaryFileFor(path, static_cast<long>(::getpid()));
+    for (int i = 0; i < 10; ++i) temp += digits[draw() % 36];
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST) {
+      error = "cannot create " + temp + ": " + ErrnoText(errno);
+      return -1;
+    }
+  }
+  error = "cannot find a free temporary name next to " + path;
+  return -1;
+}
+
+}  // namespace
 
 bool ReplaceFileAtomically(const std::string& givenPath, const std::string& bytes, std::string& error) {
   const std::string path = ResolveLinks(givenPath, error);
@@ -106,13 +128,9 @@ bool ReplaceFileAtomically(const std::string& givenPath, const std::string& byte
     error = path + " is not a regular file; not replacing it";
     return false;
   }
-  // One temporary per process, so two copies of the game never write into the same temporary.
-  const std::string temp = TemporaryFileFor(path, static_cast<long>(::getpid()));
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = "cannot create " + temp + ": " + ErrnoText(errno);
-    return false;
-  }
+  std::string temp;
+  int fd = CreateTemporary(path, temp, error);
+  if (fd < 0) return false;
   if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
     error = "cannot write " + temp + ": " + ErrnoText(errno);
     ::close(fd);
@@ -144,13 +162,18 @@ void RemoveStaleTemporaries(const std::string& givenPath) {
   while (dirent* entry = ::readdir(dir)) {
     std::string name = entry->d_name;
     if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+    // "<pid>-<random>"; older versions of the game wrote "<pid>" alone.
     std::string digits = name.substr(prefix.size());
-    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) continue;
+    digits = digits.substr(0, digits.find('-'));
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) continue;
     pid_t pid = static_cast<pid_t>(std::stol(digits));
     if (pid == ::getpid()) continue;
     // A writer that still runs may be about to rename its temporary: leave it alone.
     if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
-    ::unlink((folder + "/" + name).c_str());
+    const std::string full = folder + "/" + name;
+    struct stat st;
+    if (::lstat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    ::unlink(full.c_str());
   }
   ::closedir(dir);
 }
@@ -158,6 +181,13 @@ void RemoveStaleTemporaries(const std::string& givenPath) {
 std::string MoveFileAside(const std::string& givenPath, const std::string& tag, std::string& error) {
   const std::string path = ResolveLinks(givenPath, error);
   if (path.empty()) return "";
+  // Only a file the game could have written is ever moved: a folder (or a link to one, such as
+  // the player's documents) stays where it is.
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    error = path + " is not a regular file; not moving it";
+    return "";
+  }
   for (int attempt = 1; attempt < kAsideAttempts; ++attempt) {
     std::string target = AsideName(path, tag, attempt);
     if (RenameNoReplace(path, target)) {
@@ -201,43 +231,6 @@ std::string WriteCopyAside(const std::string& givenPath, const std::string& tag,
   }
   error = "cannot find a free name next to " + path;
   return "";
-}
-
-namespace {
-const char* KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a FIFO";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "not a regular file";
-}
-
-}  // namespace
-
-ReadResult ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0) {
-    if (errno == ENOENT) return ReadResult::Missing;
-    error = ErrnoText(errno);
-    return ReadResult::Unusable;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    error = KindOf(st.st_mode);
-    return ReadResult::Unusable;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = ErrnoText(errno);
-    return ReadResult::Failed;
-  }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) {
-    error = "read error";
-    return ReadResult::Failed;
-  }
-  bytes = buffer.str();
-  return ReadResult::Ok;
 }
 
 }  // namespace bb

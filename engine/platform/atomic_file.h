@@ -12,25 +12,23 @@ namespace bb {
 // target of a dangling link). Empty, with `error` set, for a loop or a link that cannot be read.
 std::string ResolveLinks(const std::string& path, std::string& error);
 
-// Reading a whole data file. Missing: nothing there. Unusable: the path is not a regular file (a
-// folder, a FIFO, a device) or cannot be looked at; never touch it. Failed: a regular file that
-// could not be read. `error` says why for the last two.
-enum class ReadResult { Ok, Missing, Unusable, Failed };
-ReadResult ReadWholeFile(const std::string& path, std::string& bytes, std::string& error);
-
 // Writes `bytes` to a temporary file next to `path`, fsyncs it, renames it over `path` and fsyncs
 // the folder. Refuses to replace anything but a regular file (a folder, a FIFO, a device node).
-// On failure returns false, leaves `path` as it was and sets `error`.
+// On failure returns false, leaves `path` as it was and sets `error`. The temporary is always a
+// new file ("<path>.tmp.<pid>-<random>", created exclusively, never through a link), so a link or
+// file planted at a name the game might use is never written through.
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, std::string& error);
 
-// The name of the temporary file this process uses for `path`: "<path>.tmp.<pid>".
+// The prefix of every temporary name this process uses for `path`: "<path>.tmp.<pid>-".
 std::string TemporaryFileFor(const std::string& path, long pid);
 
-// Removes temporaries for `path` left by processes that died mid-write (their pid no longer runs).
+// Removes temporaries for `path` left by processes that died mid-write (their pid no longer runs);
+// only regular files the game could have written are removed.
 void RemoveStaleTemporaries(const std::string& path);
 
 // Renames `path` to "<path>.<tag>-<YYYYMMDD-HHMMSS>" (with "-2", "-3"... when that name is taken),
-// never over an existing file. Returns the new name, or "" with `error` set.
+// never over an existing file; refuses anything but a regular file. Returns the new name, or ""
+// with `error` set.
 std::string MoveFileAside(const std::string& path, const std::string& tag, std::string& error);
 
 // Writes `bytes` durably to a new file "<path>.<tag>-<YYYYMMDD-HHMMSS>" (same naming), never over

@@ -1,13 +1,10 @@
 #include "engine/platform/fetch.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cctype>
 #include <cerrno>
 #include <system_error>
 
+#include "engine/platform/file_read.h"
 #include "engine/platform/os_error.h"
 
 namespace bb {
@@ -56,40 +53,11 @@ bool SplitScheme(const std::string& location, std::string& scheme, std::string& 
 }
 
 bool ReadFile(const std::string& path, std::string& text, std::string& problem) {
-  // Non-blocking open: a FIFO or device at the path must fail below, not hang the worker.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    problem = ErrnoText(errno);
-    return false;
+  switch (ReadWholeFile(path, text, problem)) {
+    case ReadResult::Ok: return true;
+    case ReadResult::Missing: problem = ErrnoText(ENOENT); return false;
+    default: return false;
   }
-  struct stat st;
-  if (::fstat(fd, &st) != 0) {
-    problem = ErrnoText(errno);
-    ::close(fd);
-    return false;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    problem = S_ISDIR(st.st_mode) ? "it is a directory" : "it is not a regular file";
-    ::close(fd);
-    return false;
-  }
-  text.clear();
-  if (st.st_size > 0) text.reserve(static_cast<size_t>(st.st_size));
-  char buffer[64 * 1024];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      problem = ErrnoText(errno);
-      ::close(fd);
-      text.clear();
-      return false;
-    }
-    text.append(buffer, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  return true;
 }
 
 }  // namespace

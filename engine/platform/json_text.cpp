@@ -1,6 +1,9 @@
 #include "engine/platform/json_text.h"
 
-#include "engine/platform/atomic_file.h"
+#include <algorithm>
+
+#include "engine/platform/application.h"
+#include "engine/platform/file_read.h"
 #include "engine/platform/text_escape.h"
 
 namespace bb {
@@ -51,6 +54,11 @@ std::string Describe(const nlohmann::json::exception& e) {
 template <class Json>
 bool Parse(std::string_view text, Json& out, std::string& error) {
   out = nullptr;
+  if (size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(nul), '\n');
+    error = "holds a NUL byte at line " + std::to_string(line);
+    return false;
+  }
   if (!CheckDepth(text, error)) return false;
   try {
     out = Json::parse(text);
@@ -70,23 +78,38 @@ bool ParseJsonText(std::string_view text, nlohmann::ordered_json& out, std::stri
   return Parse(text, out, error);
 }
 
-JsonFileResult ReadJsonObjectFile(const std::string& path, const std::string& what, nlohmann::json& out,
-                                  std::string& problem, std::string* text) {
-  std::string bytes;
-  switch (ReadWholeFile(path, bytes, problem)) {
-    case ReadResult::Missing: return JsonFileResult::Missing;
-    case ReadResult::Unusable: return JsonFileResult::Unusable;
-    case ReadResult::Failed: problem = "cannot read it: " + problem; return JsonFileResult::Damaged;
+namespace {
+
+// Reads `path`; `name` is how error lines call it.
+bool ReadJsonAs(const std::string& path, const std::string& name, nlohmann::json& out, std::string& error,
+                bool* missing) {
+  out = nullptr;
+  std::string text, why;
+  const ReadResult read = ReadWholeFile(path, text, why);
+  if (missing) *missing = read == ReadResult::Missing;
+  switch (read) {
     case ReadResult::Ok: break;
+    case ReadResult::Missing: error = name + ": no such file"; return false;
+    default: error = name + ": " + why; return false;
   }
-  if (!ParseJsonText(bytes, out, problem)) return JsonFileResult::Damaged;
-  if (!out.is_object()) {
-    problem = "expected " + what + ", found " + out.type_name();
-    out = nullptr;
-    return JsonFileResult::Damaged;
-  }
-  if (text) *text = std::move(bytes);
-  return JsonFileResult::Ok;
+  if (ParseJsonText(text, out, why)) return true;
+  error = name + ": " + why;
+  return false;
+}
+
+}  // namespace
+
+bool ReadJsonFile(const std::string& file, nlohmann::json& out, std::string& error) {
+  return ReadJsonAs(file, file, out, error, nullptr);
+}
+
+std::string ContentFile(const std::string& relative) {
+  const std::string& root = Application::dataPath();
+  return root.empty() ? relative : root + "/" + relative;
+}
+
+bool ReadContentJson(const std::string& relative, nlohmann::json& out, std::string& error, bool* missing) {
+  return ReadJsonAs(ContentFile(relative), relative, out, error, missing);
 }
 
 }  // namespace bb

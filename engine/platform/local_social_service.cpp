@@ -1,31 +1,16 @@
 #include "engine/platform/local_social_service.h"
 
-#include "engine/platform/json_text.h"
-
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/atomic_file.h"
 #include "engine/platform/log.h"
 
 namespace bb {
 namespace {
 
 using json = nlohmann::json;
-
-bool ReadFile(const std::string& path, std::string& text, bool& missing) {
-  std::ifstream in(path, std::ios::binary);
-  missing = !in;
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  text = s.str();
-  return !in.bad();
-}
 
 }  // namespace
 
@@ -36,50 +21,33 @@ void LocalSocialService::Reset() {
   _boards.clear();
   _achievements.clear();
   _path.clear();
+  _file.Close();
 }
 
 bool LocalSocialService::Open(const std::string& filePath) {
   Reset();
   _path = filePath;
   if (_path.empty()) return true;
-  RemoveStaleTemporaries(_path);
-  std::string text;
-  bool missing = false;
-  if (!ReadFile(_path, text, missing)) {
-    if (missing) return true;
-    Log::Error("Leaderboard: cannot read " + _path);
-    return false;
-  }
-  std::string problem;
   json j;
-  if (!ParseJsonText(text, j, problem)) j = json();
-  else if (!j.is_object()) problem = "not a JSON object";
-  if (problem.empty()) {
-    if (auto b = j.find("boards"); b != j.end() && b->is_object()) {
-      for (auto& [id, list] : b->items()) {
-        if (!list.is_array()) continue;
-        auto& board = _boards[id];
-        for (auto& e : list)
-          if (e.is_object() && e.value("user", json()).is_string() && e.value("score", json()).is_number_integer())
-            board.push_back({e["user"].get<std::string>(), e["score"].get<int64_t>()});
-          else
-            Log::Warning("Leaderboard: " + _path + ": skipping a malformed entry of board \"" + id + "\"");
-        std::stable_sort(board.begin(), board.end(), [](const Entry& a, const Entry& b) { return a.score > b.score; });
-        if (board.size() > kBoardSize) board.resize(kBoardSize);
-      }
+  const DurableJsonFile::Opened opened = _file.Open(_path, j);
+  if (!j.is_object()) return opened == DurableJsonFile::Opened::Missing;
+  if (auto b = j.find("boards"); b != j.end() && b->is_object()) {
+    for (auto& [id, list] : b->items()) {
+      if (!list.is_array()) continue;
+      auto& board = _boards[id];
+      for (auto& e : list)
+        if (e.is_object() && e.value("user", json()).is_string() && e.value("score", json()).is_number_integer())
+          board.push_back({e["user"].get<std::string>(), e["score"].get<int64_t>()});
+        else
+          Log::Warning("Leaderboard: " + _path + ": skipping a malformed entry of board \"" + id + "\"");
+      std::stable_sort(board.begin(), board.end(), [](const Entry& a, const Entry& b) { return a.score > b.score; });
+      if (board.size() > kBoardSize) board.resize(kBoardSize);
     }
-    if (auto a = j.find("achievements"); a != j.end() && a->is_object())
-      for (auto& [id, v] : a->items())
-        if (v.is_number()) _achievements[id] = v.get<double>();
-    return true;
   }
-  std::string error;
-  std::string aside = MoveFileAside(_path, "corrupt", error);
-  if (!aside.empty())
-    Log::Error("Leaderboard: " + _path + " is damaged (" + problem + "); kept as " + aside + ", starting empty");
-  else
-    Log::Error("Leaderboard: " + _path + " is damaged (" + problem + ") and cannot be set aside: " + error);
-  return false;
+  if (auto a = j.find("achievements"); a != j.end() && a->is_object())
+    for (auto& [id, v] : a->items())
+      if (v.is_number()) _achievements[id] = v.get<double>();
+  return opened == DurableJsonFile::Opened::Loaded;
 }
 
 bool LocalSocialService::Save() {
@@ -91,10 +59,7 @@ bool LocalSocialService::Save() {
     j["boards"][id] = list;
   }
   for (auto& [id, p] : _achievements) j["achievements"][id] = p;
-  std::string error;
-  if (ReplaceFileAtomically(_path, j.dump(2) + "\n", error)) return true;
-  Log::Error("Leaderboard: cannot save " + _path + ": " + error);
-  return false;
+  return _file.Write(j.dump(2) + "\n");
 }
 
 void LocalSocialService::Authenticate(Done done) {

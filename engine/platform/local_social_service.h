@@ -1,7 +1,8 @@
 #pragma once
 // A local stand-in for the social-game service: the local user signs in at once, scores and
-// achievement progress are kept in a small JSON file beside the preferences, written like them
-// (atomic replace, durable), and a damaged file is set aside with a log line, never lost. The
+// achievement progress are kept in a small JSON file beside the preferences, kept like them
+// (engine/platform/durable_json_file.h: atomic durable writes, a damaged file set aside, anything
+// that is not a regular file left alone and the board run unsaved). The
 // leaderboard "screen" is a request the game's interface draws from the entries below.
 //
 //   {"boards": {"brickbound.best": [{"user": "PLAYER", "score": 1200}, ...]},
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/durable_json_file.h"
 #include "engine/platform/social_service.h"
 
 namespace bb {
@@ -25,7 +27,8 @@ class LocalSocialService : public SocialService {
   // The local user's name on the boards.
   std::string userName = "PLAYER";
 
-  // Reads the file (missing: empty boards). A damaged file is moved aside; returns false then.
+  // Reads the file (missing: empty boards). False when it was damaged (moved aside), unusable or
+  // owned by another copy of the game (the boards are not saved then).
   bool Open(const std::string& filePath);
   const std::string& filePath() const { return _path; }
 
@@ -52,6 +55,7 @@ class LocalSocialService : public SocialService {
   bool Save();
 
   std::string _path;
+  DurableJsonFile _file{"Leaderboard", "leaderboard file", "a JSON object"};
   bool _signedIn = false;
   bool _leaderboardShowing = false;
   int _revision = 0;

@@ -33,11 +33,15 @@ void Log::Write(LogLevel level, std::string_view line) {
   std::lock_guard lock(g_mutex);
   std::string text = std::string(Prefix(level)) + std::string(line);
   if (!g_quiet) std::fprintf(stderr, "%s\n", text.c_str());
-  if (g_file) {
-    std::fprintf(g_file, "%s\n", text.c_str());
-    std::fflush(g_file);
-  }
   if (g_capturing) g_captured.push_back(std::string(line));
+  if (g_file && (std::fprintf(g_file, "%s\n", text.c_str()) < 0 || std::fflush(g_file) != 0)) {
+    // A full disk or a file-size limit: said once, and the run goes on logging to stderr.
+    const std::string failed = "cannot write the log file (" + ErrnoText(errno) + "); logging to stderr only";
+    std::fclose(g_file);
+    g_file = nullptr;
+    std::fprintf(stderr, "%s%s\n", Prefix(LogLevel::Error), failed.c_str());
+    if (g_capturing) g_captured.push_back(failed);
+  }
 }
 
 bool Log::OpenFile(const std::string& path) {

@@ -1,21 +1,13 @@
 #include "engine/platform/preferences.h"
 
-#include <SDL.h>
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <climits>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
-#include "engine/platform/atomic_file.h"
-#include "engine/platform/json_text.h"
+#include "engine/platform/application.h"
+#include "engine/platform/durable_json_file.h"
 #include "engine/platform/log.h"
-#include "engine/platform/os_error.h"
 #include "engine/platform/text_escape.h"
 
 namespace bb {
@@ -33,9 +25,8 @@ struct Store {
   bool replacesUnreadable = false;
   std::string path;
   bool dirty = false;
-  // When the file could neither be read nor set aside, writing would destroy what it holds.
-  bool writable = true;
-  bool lastWriteFailed = false;
+  bool lastWriteFailed = false;  // keeping the copy failed; said once
+  DurableJsonFile file{"PlayerPrefs", "preferences file", "a JSON object of keys to integers"};
 };
 
 Store& TheStore() {
@@ -48,23 +39,6 @@ bool CheckKey(const std::string& key) {
   Log::Error("PlayerPrefs: rejected key \"" + EscapeForLog(key) +
              "\": keys must be non-empty plain printable ASCII");
   return false;
-}
-
-// Keeps a damaged file for the player (or a developer) to look at instead of overwriting it.
-void SetAside(Store& store, const std::string& rawProblem) {
-  // Parse errors quote the bytes they choked on.
-  const std::string problem = PrintableText(rawProblem);
-  std::string error;
-  std::string aside = MoveFileAside(store.path, "corrupt", error);
-  if (!aside.empty()) {
-    Log::Error("PlayerPrefs: preferences file " + store.path + " is damaged (" + problem +
-               "); moved it to " + aside + " and starting from defaults");
-    return;
-  }
-  store.writable = false;
-  Log::Error("PlayerPrefs: preferences file " + store.path + " is damaged (" + problem +
-             ") and could not be moved aside (" + error +
-             "); starting from defaults and leaving the file untouched");
 }
 
 std::string Describe(const nlohmann::json& value) {
@@ -101,19 +75,16 @@ void LoadValues(Store& store, const nlohmann::json& object) {
 }
 
 bool Load(Store& store) {
-  std::string error, bytes;
+  std::string bytes;
   nlohmann::json document;
-  switch (ReadJsonObjectFile(store.path, "a JSON object of keys to integers", document, error, &bytes)) {
-    case JsonFileResult::Missing: return true;
-    case JsonFileResult::Unusable:
-      store.writable = false;
-      Log::Error("PlayerPrefs: cannot use " + store.path + " for the preferences (" + error +
-                 "); running without saving them");
+  switch (store.file.Open(store.path, document, &bytes)) {
+    case DurableJsonFile::Opened::Missing: return true;
+    case DurableJsonFile::Opened::Loaded: break;
+    case DurableJsonFile::Opened::Locked:
+      if (document.is_object()) LoadValues(store, document);
       return false;
-    case JsonFileResult::Damaged:
-      SetAside(store, error);
-      return false;
-    case JsonFileResult::Ok: break;
+    case DurableJsonFile::Opened::Damaged:
+    case DurableJsonFile::Opened::Unusable: return false;
   }
   LoadValues(store, document);
   if (!store.kept.empty()) store.original = std::move(bytes);
@@ -124,7 +95,7 @@ bool Load(Store& store) {
 bool KeepOriginal(Store& store) {
   if (!store.replacesUnreadable || store.original.empty()) return true;
   std::string error;
-  std::string copy = WriteCopyAside(store.path, "unreadable", store.original, error);
+  std::string copy = store.file.KeepCopy("unreadable", store.original, error);
   if (copy.empty()) {
     if (!store.lastWriteFailed)
       Log::Error("PlayerPrefs: not saving preferences yet: cannot keep a copy of " + store.path +
@@ -139,19 +110,13 @@ bool KeepOriginal(Store& store) {
 }
 
 void FlushLocked(Store& store) {
-  if (!store.dirty || store.path.empty() || !store.writable) return;
+  if (!store.dirty || !store.file.saving()) return;
   if (!KeepOriginal(store)) return;
   nlohmann::json document = nlohmann::json::object();
   for (const auto& [key, value] : store.values) document[key] = value;
   for (const auto& [key, value] : store.kept) document[key] = value;
-  std::string error;
-  if (!ReplaceFileAtomically(store.path, document.dump(2) + "\n", error)) {
-    // Stays dirty so the next frame tries again; one line per outage, not one per frame.
-    if (!store.lastWriteFailed) Log::Error("PlayerPrefs: cannot save preferences: " + error);
-    store.lastWriteFailed = true;
-    return;
-  }
-  if (store.lastWriteFailed) Log::Info("PlayerPrefs: preferences saved again to " + store.path);
+  // Stays dirty on failure, so the next frame tries again.
+  if (!store.file.Write(document.dump(2) + "\n")) return;
   store.lastWriteFailed = false;
   store.dirty = false;
 }
@@ -162,24 +127,14 @@ void Detach(Store& store) {
   store.original.clear();
   store.replacesUnreadable = false;
   store.dirty = false;
-  store.writable = true;
   store.lastWriteFailed = false;
   store.path.clear();
+  store.file.Close();
 }
 
 }  // namespace
 
-std::string DefaultPrefsPath() {
-  char* folder = SDL_GetPrefPath("brickbound", "brickbound");
-  if (!folder) {
-    Log::Warning(std::string("PlayerPrefs: no per-user folder (") + SDL_GetError() +
-                 "); keeping preferences in the working folder");
-    return "prefs.json";
-  }
-  std::string path = std::string(folder) + "prefs.json";
-  SDL_free(folder);
-  return path;
-}
+std::string DefaultPrefsPath() { return Application::persistentDataPath() + "/prefs.json"; }
 
 bool PlayerPrefs::IsValidKey(const std::string& key) {
   if (key.empty()) return false;
@@ -240,14 +195,7 @@ bool PlayerPrefs::Open(const std::string& path) {
   Detach(store);
   store.path = path;
   if (path.empty()) return true;
-
-  std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  std::error_code ec;
-  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-  if (ec) Log::Error("PlayerPrefs: cannot create folder " + folder.string() + ": " + ec.message());
-  RemoveStaleTemporaries(path);
-  bool loaded = Load(store);
-  return loaded && !ec;
+  return Load(store);
 }
 
 void PlayerPrefs::Close() {

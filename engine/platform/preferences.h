@@ -10,7 +10,7 @@
 
 namespace bb {
 
-// SDL's per-user folder for the game plus "prefs.json" (the folder is created by SDL).
+// "prefs.json" in the user's data folder (Application::persistentDataPath()).
 std::string DefaultPrefsPath();
 
 class PlayerPrefs {
@@ -24,10 +24,12 @@ class PlayerPrefs {
   static void DeleteAll();
 
   // Makes `filePath` the store's file and loads it, after writing out pending changes to the
-  // previous one. A missing file is an empty store. A damaged file is renamed aside
-  // ("<file>.corrupt-<time>") and the store starts empty. A path that is no regular file (a
-  // folder, a FIFO, a device) is left alone and nothing is saved. In these cases, or when the file
-  // cannot be read, Open returns false; the store is usable in every case.
+  // previous one (engine/platform/durable_json_file.h says what happens with what is found). A
+  // missing file is an empty store. A damaged file is renamed aside ("<file>.corrupt-<time>") and
+  // the store starts empty. A path that is no regular file (a folder, a FIFO, a device) or a file
+  // the game may not read is left alone and nothing is saved; so too when another copy of the game
+  // holds the data folder (what the file holds is read). In these cases Open returns false; the
+  // store is usable in every case.
   //
   // A link is followed: the file it names is read and replaced, the link stays. A value that is
   // no 32-bit integer reads as 0 and stays in the file as it is; before the first write that

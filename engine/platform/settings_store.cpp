@@ -1,20 +1,10 @@
 #include "engine/platform/settings_store.h"
 
-#include "engine/platform/json_text.h"
-
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <filesystem>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 
 #include "engine/platform/application.h"
-#include "engine/platform/atomic_file.h"
+#include "engine/platform/durable_json_file.h"
 #include "engine/platform/log.h"
-#include "engine/platform/os_error.h"
-#include "engine/platform/text_escape.h"
 
 namespace bb {
 namespace {
@@ -24,8 +14,7 @@ struct Store {
   Settings settings;
   std::string path;
   bool dirty = false;
-  bool writable = true;  // false when a damaged file could not be moved aside
-  bool lastWriteFailed = false;
+  DurableJsonFile file{"Settings", "settings file", "a JSON object"};
 };
 
 Store& TheStore() {
@@ -75,58 +64,31 @@ const nlohmann::json* Object(const nlohmann::json& doc, const char* key, const s
   return &*it;
 }
 
-void SetAside(Store& store, const std::string& rawProblem) {
-  const std::string problem = PrintableText(rawProblem);
-  std::string error;
-  std::string aside = MoveFileAside(store.path, "corrupt", error);
-  if (!aside.empty()) {
-    Log::Error("Settings: settings file " + store.path + " is damaged (" + problem + "); moved it to " + aside +
-               " and starting from defaults");
-    return;
-  }
-  store.writable = false;
-  Log::Error("Settings: settings file " + store.path + " is damaged (" + problem + ") and could not be moved aside (" +
-             error + "); starting from defaults and leaving the file untouched");
-}
-
 bool Load(Store& store) {
-  std::string error;
   nlohmann::json document;
-  switch (ReadJsonObjectFile(store.path, "a JSON object", document, error)) {
-    case JsonFileResult::Missing: return true;
-    case JsonFileResult::Unusable:
-      // Not a file the game wrote (a folder, a FIFO, a device): never moved away or replaced.
-      store.writable = false;
-      Log::Error("Settings: cannot use " + store.path + " for the settings (" + error +
-                 "); running with the defaults without saving them");
+  switch (store.file.Open(store.path, document)) {
+    case DurableJsonFile::Opened::Missing: return true;
+    case DurableJsonFile::Opened::Loaded: break;
+    case DurableJsonFile::Opened::Locked:
+      if (document.is_object()) store.settings = SettingsStore::FromJson(document, store.path);
       return false;
-    case JsonFileResult::Damaged:
-      SetAside(store, error);
-      return false;
-    case JsonFileResult::Ok: break;
+    case DurableJsonFile::Opened::Damaged:
+    case DurableJsonFile::Opened::Unusable: return false;
   }
   store.settings = SettingsStore::FromJson(document, store.path);
   return true;
 }
 
 void FlushLocked(Store& store) {
-  if (!store.dirty || store.path.empty() || !store.writable) return;
-  std::string error;
-  if (!ReplaceFileAtomically(store.path, SettingsStore::ToJson(store.settings).dump(2) + "\n", error)) {
-    if (!store.lastWriteFailed) Log::Error("Settings: cannot save the settings: " + error);
-    store.lastWriteFailed = true;
-    return;
-  }
-  if (store.lastWriteFailed) Log::Info("Settings: settings saved again to " + store.path);
-  store.lastWriteFailed = false;
-  store.dirty = false;
+  if (!store.dirty || !store.file.saving()) return;
+  // Stays dirty on failure, so the next flush tries again.
+  if (store.file.Write(SettingsStore::ToJson(store.settings).dump(2) + "\n")) store.dirty = false;
 }
 
 void ResetLocked(Store& store) {
   store.settings = Settings{};
   store.dirty = false;
-  store.writable = true;
-  store.lastWriteFailed = false;
+  store.file.Close();
 }
 
 }  // namespace
@@ -170,12 +132,7 @@ bool SettingsStore::Open(const std::string& path) {
   ResetLocked(store);
   store.path = path;
   if (path.empty()) return true;
-  std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  std::error_code ec;
-  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-  if (ec) Log::Error("Settings: cannot create folder " + folder.string() + ": " + ec.message());
-  RemoveStaleTemporaries(path);
-  return Load(store) && !ec;
+  return Load(store);
 }
 
 void SettingsStore::Close() {

@@ -1,8 +1,8 @@
 #pragma once
 // The player's settings: a JSON file of its own in the user's data folder, apart from the
-// preferences (whose keys are fixed). Written like the preferences: by atomic replace (temporary
-// file, fsync, rename, fsync of the folder) no later than the next Flush(); a damaged file is
-// renamed aside ("<file>.corrupt-<time>") with a log line and the settings start from defaults.
+// preferences (whose keys are fixed). Kept like the preferences (engine/platform/
+// durable_json_file.h): by atomic replace no later than the next Flush(); a damaged file is renamed
+// aside ("<file>.corrupt-<time>") with a log line and the settings start from defaults.
 //
 //   {
 //     "fullscreen": false,

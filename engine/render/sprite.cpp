@@ -1,18 +1,25 @@
 #include "engine/render/sprite.h"
 
-#include <fstream>
-#include <sstream>
+#include <unistd.h>
+
+#include <charconv>
 
 #include "engine/core/resources.h"
+#include "engine/platform/file_read.h"
 #include "engine/platform/json_text.h"
 #include "engine/platform/log.h"
 
 namespace bb {
 
 bool ReadPngSize(const std::string& file, int& width, int& height) {
-  std::ifstream f(file, std::ios::binary);
+  ReadResult opened;
+  std::string error;
+  int fd = OpenRegularFile(file, opened, error);
+  if (fd < 0) return false;
   unsigned char h[24];
-  if (!f.read(reinterpret_cast<char*>(h), sizeof h)) return false;
+  const bool whole = ::read(fd, h, sizeof h) == static_cast<ssize_t>(sizeof h);
+  ::close(fd);
+  if (!whole) return false;
   static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   for (int i = 0; i < 8; ++i)
     if (h[i] != sig[i]) return false;
@@ -29,10 +36,11 @@ std::unique_ptr<Asset> Sprite::LoadFromContent(const std::string& path) {
   int cell = -1;
   if (auto hash = path.find('#'); hash != std::string::npos) {
     base = path.substr(0, hash);
-    try {
-      cell = std::stoi(path.substr(hash + 1));
-    } catch (...) {
-      Log::Error("sprite '" + path + "': bad cell number");
+    // Digits only: "coin#-5" or "coin#5x" is a typo, not the whole sheet or cell 5.
+    const std::string digits = path.substr(hash + 1);
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), cell);
+    if (digits.empty() || digits[0] == '-' || ec != std::errc() || end != digits.data() + digits.size()) {
+      Log::Error("sprite '" + path + "': bad cell number '" + digits + "' (a cell is a whole number from 0)");
       return nullptr;
     }
   }
@@ -43,14 +51,15 @@ std::unique_ptr<Asset> Sprite::LoadFromContent(const std::string& path) {
     return nullptr;
   }
   sprite->rect = {0, 0, float(sprite->textureWidth), float(sprite->textureHeight)};
-  std::ifstream side(Resources::ContentPath(base + ".json"));
-  if (side) {
+  json j;
+  std::string error;
+  bool noSidecar = false;
+  if (!ReadContentJson(base + ".json", j, error, &noSidecar) && !noSidecar) {
+    Log::Error(error);
+    return nullptr;
+  }
+  if (!noSidecar) {
     try {
-      std::stringstream ss;
-      ss << side.rdbuf();
-      json j;
-      std::string error;
-      if (!ParseJsonText(ss.str(), j, error)) throw LoadError(error);
       int cw = j.value("cellWidth", sprite->textureWidth);
       int ch = j.value("cellHeight", sprite->textureHeight);
       if (cw <= 0 || ch <= 0) throw LoadError("cell size must be positive");

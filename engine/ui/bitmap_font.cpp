@@ -123,17 +123,14 @@ std::unique_ptr<Asset> BitmapFont::LoadFromContent(const std::string& path) {
     return nullptr;
   }
   std::string rel = path + ".json";
-  std::ifstream side(Resources::ContentPath(rel));
-  if (!side) {
-    Log::Error("font '" + path + "': no sidecar " + rel + " with the cell size");
+  json j;
+  std::string error;
+  bool missing = false;
+  if (!ReadContentJson(rel, j, error, &missing)) {
+    Log::Error(missing ? "font '" + path + "': no sidecar " + rel + " with the cell size" : error);
     return nullptr;
   }
   try {
-    std::stringstream ss;
-    ss << side.rdbuf();
-    json j;
-    std::string error;
-    if (!ParseJsonText(ss.str(), j, error)) throw LoadError(error);
     font->cellWidth = j.value("cellWidth", 0);
     font->cellHeight = j.value("cellHeight", 0);
     if (font->cellWidth <= 0 || font->cellHeight <= 0) throw LoadError("cellWidth and cellHeight must be positive");

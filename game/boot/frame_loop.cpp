@@ -28,6 +28,7 @@ bool FrameLoop::Prepare(LaunchOptions& o, std::string* error, int& status) {
   std::string fingerprint;
   if (!o.record.empty() || (_script && _script->isRecording())) fingerprint = ContentFingerprint(Application::dataPath());
   if (_replay) {
+    ApplyRunLine(*_script, o.replay, o);
     ApplyRecordingHeader(*_script, o);
     CheckRecordingOrigin(*_script, o.replay, fingerprint);
   }

@@ -87,6 +87,32 @@ void ApplyRecordingHeader(const InputScript& recording, LaunchOptions& o) {
   }
 }
 
+void ApplyRunLine(const InputScript& script, const std::string& file, LaunchOptions& o) {
+  if (script.runLine().empty()) return;
+  LaunchOptions run;
+  std::string error;
+  if (!ParseLaunchOptions(script.runLine(), run, &error)) {
+    Log::Warning(file + ": its \"# run:\" line cannot be read (" + error + "); not applied");
+    return;
+  }
+  for (const std::string& word : script.runLine())
+    if (word.rfind("--", 0) == 0 && word != "--level" && word != "--scene" && word != "--seed" && word != "--frames")
+      Log::Warning(file + ": its \"# run:\" line's " + word + " is not applied by --replay");
+  if (!o.level && !o.sceneGiven && o.levelFile.empty()) {
+    if (run.level) {
+      o.level = run.level;
+    } else if (run.sceneGiven) {
+      o.scene = run.scene;
+      o.sceneGiven = true;
+    }
+  }
+  if (!o.seedGiven && run.seedGiven) {
+    o.seed = run.seed;
+    o.seedGiven = true;
+  }
+  if (o.frames < 0 && run.frames >= 0) o.frames = run.frames;
+}
+
 bool CheckRecordingOrigin(const InputScript& recording, const std::string& file, const std::string& contentFingerprint) {
   std::string version = recording.HeaderValue("version"), content = recording.HeaderValue("content");
   bool versionDiffers = !version.empty() && version != kGameVersion;

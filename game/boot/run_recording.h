@@ -20,6 +20,11 @@ InputRecorder::Header RecordingHeader(const LaunchOptions& options, const std::s
 // Fills in level or scene, seed and frame count from the recording where `options` leaves them open.
 void ApplyRecordingHeader(const InputScript& recording, LaunchOptions& options);
 
+// The same from a stored replay's "# run:" line (`--level 3 --seed 1 --frames 1518`), which comes
+// first: a replay played by hand then plays what it was stored with. A line that cannot be read,
+// or options in it other than those four, get one warning naming `file`.
+void ApplyRunLine(const InputScript& script, const std::string& file, LaunchOptions& options);
+
 // One log line when the replay runs on another version or other content; true when they match (or
 // the file does not say).
 bool CheckRecordingOrigin(const InputScript& recording, const std::string& file, const std::string& contentFingerprint);

@@ -1,6 +1,7 @@
 #include "game/core/launch_options.h"
 
 #include <charconv>
+#include <filesystem>
 
 namespace bb {
 namespace {
@@ -104,6 +105,13 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
       if (!value(o.data)) return false;
     } else if (a == "--prefs") {
       if (!value(o.prefs)) return false;
+      // The folder of the file becomes the data folder: a folder given here would make its
+      // parent (the root, for a top-level one) the place the game writes to.
+      std::error_code ec;
+      if (o.prefs.empty() || o.prefs.back() == '/' || std::filesystem::is_directory(o.prefs, ec)) {
+        why = "--prefs names a file, and '" + o.prefs + "' is a folder";
+        return false;
+      }
     } else if (a == "--input") {
       if (!value(o.input)) return false;
     } else if (a == "--replay") {

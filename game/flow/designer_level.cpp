@@ -2,13 +2,12 @@
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
+#include "engine/platform/file_read.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
 #include "game/core/boot_hooks.h"
@@ -35,10 +34,11 @@ void DesignerBoot(const LaunchOptions& options) {
   std::error_code ec;
   std::string file = std::filesystem::absolute(options.levelFile, ec).lexically_normal().string();
   if (ec) file = options.levelFile;
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  int world = options.world.value_or(WorldOfLevelText(text.str()).value_or(1));
+  // Only for the catalogue's number: the level loader reads the file again and reports what is
+  // wrong with it (a FIFO or a folder is refused there, not waited on here).
+  std::string text, error;
+  ReadWholeFile(file, text, error);
+  int world = options.world.value_or(WorldOfLevelText(text).value_or(1));
   LevelLoader::designerFile = file;
   LevelLoader::designerWorld = world;
   // The preferences are in memory in this mode (see the boot): this sets nothing on disk.

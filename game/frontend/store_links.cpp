@@ -1,18 +1,29 @@
 #include "game/frontend/store_links.h"
 
-#include <fstream>
-#include <sstream>
+#include <cctype>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/resources.h"
 #include "engine/platform/application.h"
+#include "engine/platform/json_text.h"
 #include "engine/platform/log.h"
 
 namespace bb {
 namespace {
 
+bool IsMailLink(const std::string& link) {
+  constexpr std::string_view kScheme = "mailto:";
+  if (link.size() < kScheme.size()) return false;
+  for (size_t i = 0; i < kScheme.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(link[i])) != kScheme[i]) return false;
+  return true;
+}
+
 std::string WithId(const std::string& page, const std::string& id) {
+  // A mail address takes no app id: "?id=" would become a header of the mail.
+  if (IsMailLink(page)) return page;
   if (page.empty() || id.empty()) return "";
   return page + (page.find('?') == std::string::npos ? "?" : "&") + "id=" + PercentEncode(id);
 }
@@ -46,16 +57,15 @@ std::string StoreLinks::FeedbackLink() const {
 
 StoreLinks StoreLinks::Read(const std::string& file) {
   StoreLinks links;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Log::Error(file + ": cannot read the store links; the rate, more-games and feedback buttons open nothing");
+  nlohmann::json j;
+  std::string error;
+  if (!ReadJsonFile(file, j, error)) {
+    Log::Error(error + "; the rate, more-games and feedback buttons open nothing");
     return links;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    Log::Error(file + ": not a JSON object; the rate, more-games and feedback buttons open nothing");
+  if (!j.is_object()) {
+    Log::Error(file + ": expected a JSON object, found " + j.type_name() +
+               "; the rate, more-games and feedback buttons open nothing");
     return links;
   }
   auto read = [&](const char* key, std::string& into) {

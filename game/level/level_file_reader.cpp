@@ -224,7 +224,7 @@ class Reader {
       _handler.Problem(line, "layer " + Quoted(layerName) + " skipped: no map height is known before it");
       return;
     }
-    ReadLayerRows(_text.substr(innerStart, innerEnd - innerStart), _height, _lines.LineAt(innerStart), _handler);
+    ReadLayerRows(_text.substr(innerStart, innerEnd - innerStart), _width, _height, _lines.LineAt(innerStart), _handler);
   }
 
   std::string_view _text;
@@ -235,7 +235,11 @@ class Reader {
   bool _heightKnown = false;
 };
 
-void ReadRow(std::string_view row, int line, long long y, LevelFileHandler& handler) {
+// A cell outside the declared map (a row longer than the width, rows past the height) would be
+// placed all the same and count for nothing the map says; it is skipped, one line per row.
+void ReadRow(std::string_view row, int line, long long y, int width, int height, LevelFileHandler& handler) {
+  const bool rowInside = y >= -1 && y <= height - 1;
+  long long outside = 0;
   int j = 0;
   size_t pos = 0;
   while (true) {
@@ -244,12 +248,19 @@ void ReadRow(std::string_view row, int line, long long y, LevelFileHandler& hand
     if (std::optional<unsigned long long> flipped = FlippedGid(piece)) {
       handler.Problem(line, "cell " + std::to_string(j) + " skipped: " + FlippedText(*flipped));
     } else if (std::optional<int> gid = ParseLevelInt(piece)) {
-      handler.Place(j, static_cast<int>(y), *gid, "", line);
+      if (rowInside && (width <= 0 || j < width))
+        handler.Place(j, static_cast<int>(y), *gid, "", line);
+      else if (*gid != 0)
+        ++outside;
     }
     if (comma == std::string_view::npos) break;
     pos = comma + 1;
     ++j;
   }
+  if (outside > 0)
+    handler.Problem(line, std::to_string(outside) + (outside == 1 ? " cell" : " cells") + " of the row at y = " +
+                              std::to_string(y) + " lie outside the " + std::to_string(width) + " x " +
+                              std::to_string(height) + " map; skipped");
 }
 
 }  // namespace
@@ -277,7 +288,7 @@ std::optional<int> ParseLevelInt(std::string_view s) {
   return static_cast<int>(v);
 }
 
-void ReadLayerRows(std::string_view inner, int height, int firstLine, LevelFileHandler& handler) {
+void ReadLayerRows(std::string_view inner, int width, int height, int firstLine, LevelFileHandler& handler) {
   const size_t n = inner.size();
   size_t pos = 0;
   for (int i = 0;; ++i) {
@@ -289,7 +300,7 @@ void ReadLayerRows(std::string_view inner, int height, int firstLine, LevelFileH
       if (y < INT_MIN) {
         handler.Problem(firstLine + i, "row skipped: its y is out of range");
       } else {
-        ReadRow(inner.substr(pos, e - pos), firstLine + i, y, handler);
+        ReadRow(inner.substr(pos, e - pos), firstLine + i, y, width, height, handler);
       }
     }
     pos = (inner[e] == '\r' && e + 1 < n && inner[e + 1] == '\n') ? e + 2 : e + 1;

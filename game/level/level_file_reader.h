@@ -40,6 +40,8 @@ std::optional<int> ParseLevelInt(std::string_view piece);
 LevelReadResult ReadLevelFile(std::string_view text, LevelFileHandler& handler);
 
 // The rows of one layer's inner markup; `firstLine` is the file line on which the markup starts.
-void ReadLayerRows(std::string_view inner, int height, int firstLine, LevelFileHandler& handler);
+// Cells outside the map (x past `width` when it is positive, y below -1 or above `height` - 1)
+// are not placed: each row that holds any reports them in one Problem.
+void ReadLayerRows(std::string_view inner, int width, int height, int firstLine, LevelFileHandler& handler);
 
 }  // namespace bb

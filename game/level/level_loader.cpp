@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <unordered_map>
 
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
@@ -165,13 +166,26 @@ class LevelMeasure : public LevelFileHandler {
       sizeText = (width ? std::to_string(*width) : "?") + " x " + (height ? std::to_string(*height) : "?");
   }
   void Place(int, int, int gid, std::optional<std::string_view>, int) override {
-    if (gid != 0) ++copies;
+    if (gid != 0) ++copiesOf[gid];
+  }
+  // What the copies add up to, with the catalogue's templates.
+  long long Objects(const std::vector<const GameObject*>& catalogue) const {
+    long long objects = 0;
+    for (const auto& [gid, copies] : copiesOf) {
+      const bool listed = gid >= 1 && gid <= static_cast<int>(catalogue.size());
+      // A gid with no entry places nothing; it still counts once, so a file of them stays bounded.
+      const long long each = listed && catalogue[static_cast<size_t>(gid - 1)]
+                                 ? Resources::ObjectCount(catalogue[static_cast<size_t>(gid - 1)])
+                                 : 1;
+      objects += copies * each;
+    }
+    return objects;
   }
   void Problem(int, const std::string&) override {}
 
   bool outOfBounds = false;
   std::string sizeText;
-  long long copies = 0;
+  std::unordered_map<int, long long> copiesOf;
 };
 
 void LevelLoader::BuildFromText(const std::string& filename, std::string_view text) {
@@ -186,9 +200,9 @@ void LevelLoader::BuildFromText(const std::string& filename, std::string_view te
                std::to_string(kMaxMapWidth) + " x " + std::to_string(kMaxMapHeight));
     return;
   }
-  if (measure.copies > kMaxCopies) {
-    Unreadable(filename + ": it places " + std::to_string(measure.copies) + " copies; a level places at most " +
-               std::to_string(kMaxCopies));
+  if (const long long objects = measure.Objects(tilesList); objects > kMaxObjects) {
+    Unreadable(filename + ": it creates " + std::to_string(objects) + " objects; a level creates at most " +
+               std::to_string(kMaxObjects));
     return;
   }
   LevelPlacer placer(*this, filename);

@@ -10,6 +10,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
+#include "engine/core/resources.h"
 #include "engine/core/routine.h"
 
 namespace bb {
@@ -24,7 +25,9 @@ class LevelLoader : public Behaviour {
   // like an unreadable one rather than building millions of copies in one frame.
   static constexpr int kMaxMapWidth = 16384;   // tiles
   static constexpr int kMaxMapHeight = 1024;   // tiles
-  static constexpr int kMaxCopies = 100000;    // layer cells and map objects with a gid, per level
+  // Every object a level creates: each copy a layer cell or map object places, with the objects of
+  // its template (a coin is one object, an enemy several).
+  static constexpr long long kMaxObjects = Resources::kMaxTreeObjects;
 
   std::string levelname = "level.tmx";
   GameObject* emptyTile = nullptr;  // fills each catalogue up to 72 entries

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/backends/png_file.h"
 #include "engine/backends/video_output.h"
 
 namespace bb {
@@ -24,11 +25,7 @@ class OffscreenOutput : public VideoOutput {
   void Present() override { SDL_RenderFlush(_renderer); }
   bool SavePng(const std::string& path, std::string* error) override {
     SDL_RenderFlush(_renderer);
-    if (IMG_SavePNG(_surface, path.c_str()) != 0) {
-      if (error) *error = SDL_GetError();
-      return false;
-    }
-    return true;
+    return SavePngFile(_surface, path, error);
   }
 
  private:

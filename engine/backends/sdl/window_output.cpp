@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/backends/sdl/gl_probe.h"
+#include "engine/backends/png_file.h"
 #include "engine/backends/video_output.h"
 #include "engine/backends/sdl/window_manager_probe.h"
 #include "engine/platform/log.h"
@@ -86,12 +87,12 @@ class WindowOutput : public VideoOutput {
     bool ok;
     if (_picture) {
       SDL_Surface* out = SDL_GetWindowSurface(_window);  // what the last present showed
-      ok = out && SDL_BlitSurface(out, nullptr, s, nullptr) == 0 && IMG_SavePNG(s, path.c_str()) == 0;
+      ok = out && SDL_BlitSurface(out, nullptr, s, nullptr) == 0 && SavePngFile(s, path, error);
     } else {
       ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
-           IMG_SavePNG(s, path.c_str()) == 0;
+           SavePngFile(s, path, error);
     }
-    if (!ok && error) *error = SDL_GetError();
+    if (!ok && error && error->empty()) *error = SDL_GetError();
     SDL_FreeSurface(s);
     return ok;
   }

@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
+#include <unordered_map>
+#include <unordered_set>
 
+#include "engine/platform/file_read.h"
 #include "engine/platform/log.h"
 #include "engine/platform/json_text.h"
 #include "engine/platform/text_escape.h"
@@ -18,8 +19,52 @@
 namespace bb {
 namespace {
 
-// Keeps the file's order: new on-screen buttons are drawn, and take overlapping touches, in it.
-using json = nlohmann::ordered_json;
+// A tree in key order: an order-keeping tree looks every key up in a list, which makes a file of
+// many keys take minutes. The one order that matters, that of the on-screen buttons (drawn, and
+// taking overlapping touches, in the file's order), is read on its own by TouchOrder.
+using json = nlohmann::json;
+
+// The names under the top-level "touch" object, in the order the file gives them first, found in
+// one pass over the text.
+class TouchOrder : public nlohmann::json_sax<json> {
+ public:
+  std::vector<std::string> names;
+
+  bool null() override { return Value(); }
+  bool boolean(bool) override { return Value(); }
+  bool number_integer(number_integer_t) override { return Value(); }
+  bool number_unsigned(number_unsigned_t) override { return Value(); }
+  bool number_float(number_float_t, const string_t&) override { return Value(); }
+  bool string(string_t&) override { return Value(); }
+  bool binary(binary_t&) override { return Value(); }
+  bool start_object(std::size_t) override { return Open(); }
+  bool start_array(std::size_t) override { return Open(); }
+  bool end_object() override { return Close(); }
+  bool end_array() override { return Close(); }
+  bool key(string_t& key) override {
+    if (_depth == 1) _topKey = key;
+    else if (_depth == 2 && _inTouch && _seen.insert(key).second) names.push_back(key);
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  bool Value() { return true; }
+  bool Open() {
+    ++_depth;
+    if (_depth == 2) _inTouch = _topKey == "touch";
+    return true;
+  }
+  bool Close() {
+    if (_depth == 2) _inTouch = false;
+    --_depth;
+    return true;
+  }
+  int _depth = 0;
+  bool _inTouch = false;
+  std::string _topKey;
+  std::unordered_set<std::string> _seen;
+};
 
 std::string Quoted(const std::string& text) { return "\"" + EscapeForLog(text) + "\""; }
 
@@ -28,7 +73,8 @@ bool IsNote(const std::string& key) { return !key.empty() && key.front() == '_';
 // Reads one file; every problem becomes one log line naming the file and the entry.
 class Reader {
  public:
-  Reader(const std::string& file, Bindings& bindings) : _file(file), _b(bindings) {}
+  Reader(const std::string& file, Bindings& bindings, std::vector<std::string> touchOrder)
+      : _file(file), _b(bindings), _touchOrder(std::move(touchOrder)) {}
 
   void Read(const json& root) {
     for (const auto& [key, value] : root.items()) {
@@ -305,26 +351,30 @@ class Reader {
 
   void Touch(const json& section) {
     if (!IsObject(section, "touch")) return;
-    for (const auto& [name, fields] : section.items()) {
-      if (IsNote(name)) continue;
-      const std::string& wanted = name;  // a structured binding cannot be captured in every compiler
-      auto it = std::find_if(_b.touch.begin(), _b.touch.end(),
-                             [&](const TouchButtonLayout& t) { return t.name == wanted; });
-      const bool known = it != _b.touch.end();
-      TouchButtonLayout button = known ? *it : TouchButtonLayout{name, {}, std::nullopt, 0, std::nullopt};
-      if (auto failure = TouchButton("touch." + name, fields, button)) {
+    std::unordered_map<std::string, std::size_t> at;
+    for (std::size_t i = 0; i < _b.touch.size(); ++i) at.emplace(_b.touch[i].name, i);
+    for (const std::string& name : _touchOrder) {
+      auto fields = section.find(name);
+      if (IsNote(name) || fields == section.end()) continue;
+      auto found = at.find(name);
+      const bool known = found != at.end();
+      TouchButtonLayout button = known ? _b.touch[found->second] : TouchButtonLayout{name, {}, std::nullopt, 0, std::nullopt};
+      if (auto failure = TouchButton("touch." + name, *fields, button)) {
         Problem(failure->first, failure->second + (known ? "; keeping the default" : "; ignored"));
         continue;
       }
-      if (known)
-        *it = button;
-      else
+      if (known) {
+        _b.touch[found->second] = button;
+      } else {
+        at.emplace(name, _b.touch.size());
         _b.touch.push_back(button);
+      }
     }
   }
 
   std::string _file;
   Bindings& _b;
+  std::vector<std::string> _touchOrder;
 };
 
 }  // namespace
@@ -341,20 +391,19 @@ bool ApplyBindingsText(std::string_view text, const std::string& file, Bindings&
     Log::Error("Input bindings: " + file + ": not a bindings file (expects an object at the top); using the defaults");
     return false;
   }
-  Reader(file, bindings).Read(root);
+  TouchOrder order;
+  json::sax_parse(text, &order);
+  Reader(file, bindings, std::move(order.names)).Read(root);
   return true;
 }
 
 bool ApplyBindingsFile(const std::string& path, Bindings& bindings) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    Log::Error("Input bindings: cannot read " + path + "; using the defaults");
-    return false;
+  std::string text, why;
+  switch (ReadWholeFile(path, text, why, kMaxBindingsBytes)) {
+    case ReadResult::Ok: return ApplyBindingsText(text, path, bindings);
+    case ReadResult::Missing: return false;
+    default: Log::Error("Input bindings: cannot read " + path + " (" + why + "); using the defaults"); return false;
   }
-  return ApplyBindingsText(text.str(), path, bindings);
 }
 
 Bindings LoadBindings(const std::string& shippedFile, const std::string& userFile) {

@@ -36,7 +36,10 @@ namespace bb {
 // bindings file at all (then `bindings` is untouched).
 bool ApplyBindingsText(std::string_view text, const std::string& file, Bindings& bindings);
 
-// The same for a file; false too when it cannot be read.
+// The largest bindings file read: a thousand times the shipped one, and read in well under a second.
+constexpr std::size_t kMaxBindingsBytes = 1u << 20;
+
+// The same for a file; false too when it cannot be read (not a regular file, over the cap).
 bool ApplyBindingsFile(const std::string& path, Bindings& bindings);
 
 // The defaults, then the shipped file, then the player's copy when there is one.

@@ -222,5 +222,32 @@ INSTANTIATE_TEST_SUITE_P(
                   "T/Deep", 0, "Resources/T/Deep.json: nested deeper than 128 levels"}),
     [](const ::testing::TestParamInfo<DepthCase>& info) { return std::string(info.param.name); });
 
+// ---- templates that copy each other over and over ------------------------------------------------
+
+// Eight tiny templates, each with ten copies of the one before: a few hundred bytes asking for
+// ten million objects. Every copy counts against the one limit of a tree.
+TEST(TemplateFanOut, IsRefusedAtTheObjectLimitWithALineNamingTheFile) {
+  std::map<std::string, std::string> files{{"Resources/T/L0.json", R"({"name": "Leaf"})"}};
+  for (int level = 1; level <= 8; ++level) {
+    std::string children;
+    for (int i = 0; i < 10; ++i) children += std::string(i ? ", " : "") + R"({"template": "T/L)" + std::to_string(level - 1) + "\"}";
+    files["Resources/T/L" + std::to_string(level) + ".json"] = R"({"name": "Fan", "children": [)" + children + "]}";
+  }
+  TempContent content(files);
+
+  const GameObject* four = nullptr;
+  std::vector<std::string> lines = Quietly([&] { four = Resources::LoadTemplate("T/L4"); });
+  ASSERT_NE(four, nullptr) << "11111 objects are within the limit";
+  EXPECT_EQ(Resources::ObjectCount(four), 11111);
+  EXPECT_TRUE(lines.empty()) << ::testing::PrintToString(lines);
+
+  const GameObject* eight = nullptr;
+  lines = Quietly([&] { eight = Resources::LoadTemplate("T/L8"); });
+  EXPECT_EQ(eight, nullptr);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "Resources/T/L5.json: object 'Fan', object 'GameObject', field 'template': more than 100000 "
+                      "objects with the copy of 'T/L4'");
+}
+
 }  // namespace
 }  // namespace bb::test

@@ -225,6 +225,44 @@ TEST_F(InputScriptTest, ARecordingCarriesItsRunsIdentity) {
   EXPECT_EQ(plain.HeaderValue("level"), "") << "only a recording's comments are read";
 }
 
+// A header line that cannot be used is left out with one warning naming its line; the run then
+// falls back on what the command line or the recording's input says.
+TEST_F(InputScriptTest, ARecordingsBadHeaderLinesAreEachOneWarning) {
+  struct Case {
+    const char* line;
+    const char* key;     // whose value must stay unset (or the first one)
+    const char* value;   // what the key reads after it
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"# frames -1", "frames", "", "run.txt:2: \"# frames\" expects a frame count from 0; the line is ignored"},
+      {"# level abc", "level", "", "run.txt:2: \"# level\" expects a level number from 1; the line is ignored"},
+      {"# level 0", "level", "", "run.txt:2: \"# level\" expects a level number from 1"},
+      {"# seed 123456789012345678901", "seed", "",
+       "run.txt:2: \"# seed\" expects a whole number from 0 to 18446744073709551615"},
+      {"# seed", "seed", "", "run.txt:2: \"# seed\" expects one value"},
+      {"# level 2\n# level 5", "level", "2", "run.txt:3: a second \"# level\" line; the first one counts"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Log::BeginCapture();
+    std::string error;
+    auto script = InputScript::Parse(std::string("# Brickbound input recording\n") + c.line + "\n0 Jump 1\n",
+                                     "run.txt", &error);
+    std::vector<std::string> lines = Log::EndCapture();
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->HeaderValue(c.key), c.value);
+    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+    EXPECT_EQ(lines[0].rfind(c.warning, 0), 0u) << lines[0];
+  }
+}
+
+TEST_F(InputScriptTest, AnyScriptKeepsItsFirstRunLine) {
+  InputScript stored = MustParse("# Found by a search.\n# run: --level 4 --seed 2\n# run: --level 9\n0 Jump 1\n");
+  EXPECT_EQ(stored.runLine(), (std::vector<std::string>{"--level", "4", "--seed", "2"}));
+  EXPECT_TRUE(MustParse("0 Jump 1\n").runLine().empty());
+}
+
 // A crash can stop a write anywhere in a line; the recorder ends every line it writes, so a line
 // without its end is the cut one, whatever it happens to read like.
 TEST_F(InputScriptTest, ARecordingCutMidLineReplaysUpToItsLastWholeLine) {

@@ -56,8 +56,8 @@ TEST_F(TextFetchTest, FailuresCompleteWithAnErrorNamingTheLocation) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {_dir / "missing.tmx", "No such file"},
       {"file://" + _dir.path() + "/missing%20level.tmx", "missing level.tmx"},
-      {_dir.path(), "directory"},
-      {"file://" + _dir.path() + "/", "directory"},
+      {_dir.path(), "it is a folder"},
+      {"file://" + _dir.path() + "/", "it is a folder"},
       {_dir / "pipe", "not a regular file"},  // would block a plain open for ever
       {"http://example.com/Level1.tmx", "unsupported scheme"},
       {"https://example.com/Level1.tmx", "unsupported scheme"},

@@ -15,8 +15,10 @@
 #include "engine/core/scene_manager.h"
 #include "engine/input/devices/bindings_file.h"
 #include "engine/platform/application.h"
+#include "engine/platform/local_social_service.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/settings_store.h"
 #include "tests/engine/platform/temp_dir.h"
 
 namespace bb {
@@ -123,6 +125,20 @@ const Reader kReaders[] = {
        PlayerPrefs::Close();
        return dir / "prefs.json";
      }},
+    {"Settings",
+     [](const TempDir& dir, const std::string& text, bool& failed) {
+       WriteBytes(dir / "settings.json", text);
+       failed = !SettingsStore::Open(dir / "settings.json");
+       SettingsStore::Close();
+       return dir / "settings.json";
+     }},
+    {"Leaderboard",
+     [](const TempDir& dir, const std::string& text, bool& failed) {
+       WriteBytes(dir / "leaderboard.json", text);
+       LocalSocialService board;
+       failed = !board.Open(dir / "leaderboard.json");
+       return dir / "leaderboard.json";
+     }},
     {"Bindings",
      [](const TempDir& dir, const std::string& text, bool& failed) {
        WriteBytes(dir / "bindings.json", text);
@@ -167,6 +183,8 @@ const Hostile kHostile[] = {
     {"HugeNegativeNumber", R"({"a": [0, -1e400]})", "number too large to read"},
     {"DeepList", "{\"Coin\": " + Nested(100000, "[", "]", "") + "}", "nested deeper than 128 levels"},
     {"DeepObject", "{\"Coin\": " + Nested(100000, "{\"a\": ", "}", "1") + "}", "nested deeper than 128 levels"},
+    // The parser stops at a NUL: what follows would be dropped unread, and lost at the next write.
+    {"NulThenGarbage", std::string("{\"Coin\": 1}\n\0garbage", 20), "holds a NUL byte at line 2"},
 };
 
 class HostileJson : public ::testing::TestWithParam<std::tuple<Reader, Hostile>> {

@@ -9,9 +9,11 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/platform/application.h"
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/log.h"
 #include "tests/engine/platform/temp_dir.h"
@@ -116,7 +118,9 @@ TEST_F(PlayerPrefsTest, FlushWritesOnlyWhenSomethingChanged) {
   ASSERT_EQ(::stat(_path.c_str(), &changed), 0);
   EXPECT_NE(changed.st_ino, first.st_ino);
   EXPECT_EQ(FileContents()["Sound"], 0);
-  EXPECT_FALSE(std::filesystem::exists(TemporaryFileFor(_path, ::getpid())));
+  const std::string temporary = std::filesystem::path(TemporaryFileFor(_path, ::getpid())).filename().string();
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(_path).parent_path()))
+    EXPECT_NE(entry.path().filename().string().rfind(temporary, 0), 0u) << "a temporary is left: " << entry.path();
 }
 
 TEST_F(PlayerPrefsTest, PendingChangesAreWrittenBeforeAnotherFileIsOpened) {
@@ -272,14 +276,27 @@ TEST(PlayerPrefsUnopened, AStoreWithoutAFileKeepsValuesInMemoryOnly) {
 TEST(PlayerPrefsDefaultPath, IsPrefsJsonInTheGamesUserFolder) {
   // Point the per-user data folder into a temporary one so the test leaves the home folder alone.
   TempDir home;
-  std::string path;
-  {
-    test::ScopedEnv dataHome("XDG_DATA_HOME", home.path());
-    path = DefaultPrefsPath();
+  struct Case {
+    const char* name;
+    std::optional<std::string> xdgDataHome;
+    std::string folder;
+  };
+  // An empty XDG_DATA_HOME counts as unset, as the base directory rules say: not "/brickbound".
+  const Case cases[] = {
+      {"Given", home.path() + "/data", home.path() + "/data/brickbound/brickbound"},
+      {"Empty", std::string(), home.path() + "/.local/share/brickbound/brickbound"},
+      {"Unset", std::nullopt, home.path() + "/.local/share/brickbound/brickbound"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::ScopedEnv homeEnv("HOME", home.path());
+    test::ScopedEnv xdg("XDG_DATA_HOME", c.xdgDataHome);
+    Application::SetPersistentDataPath("");
+    const std::string path = DefaultPrefsPath();
+    Application::SetPersistentDataPath("");
+    EXPECT_EQ(path, c.folder + "/prefs.json");
+    EXPECT_TRUE(std::filesystem::is_directory(c.folder));
   }
-
-  EXPECT_EQ(path, home.path() + "/brickbound/brickbound/prefs.json");
-  EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(path).parent_path()));
 }
 
 }  // namespace

@@ -95,7 +95,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, LaunchOptionsBad,
                                            BadArgs{{"--world", "2"}, "--world goes with a level file"},
                                            BadArgs{{"--renderer", "opengl"},
                                                    "--renderer needs auto, gpu or software, not 'opengl'"},
-                                           BadArgs{{"--renderer"}, "--renderer needs a value"}));
+                                           BadArgs{{"--renderer"}, "--renderer needs a value"},
+                                           // Its parent would become the data folder: "/" for "/tmp".
+                                           BadArgs{{"--prefs", "/tmp"}, "--prefs names a file, and '/tmp' is a folder"},
+                                           BadArgs{{"--prefs", "saves/"}, "'saves/' is a folder"},
+                                           BadArgs{{"--prefs", ""}, "'' is a folder"}));
 
 TEST(LaunchOptions, TheRendererIsTheSettingsUnlessGiven) {
   LaunchOptions o;

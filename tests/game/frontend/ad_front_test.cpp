@@ -1,6 +1,10 @@
 // The ad front and the social wrapper over the local stand-ins: what they show, when, and what
 // they log.
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
@@ -133,11 +137,58 @@ TEST(StoreLinks, IdsAreEncodedAndBadAddressesOpenNothing) {
   EXPECT_EQ(links.FeedbackLink(), "") << "an address cannot smuggle in headers";
 }
 
+TEST(StoreLinks, AMailAddressAsAPageGetsNoAppId) {
+  StoreLinks links;
+  links.appId = "io.example.game";
+  links.storeDeveloperPage = "mailto:games@example.org";
+  links.storeWebDetails = "MAILTO:store@example.org";
+  EXPECT_EQ(links.MoreGamesLink(), "mailto:games@example.org");
+  EXPECT_EQ(links.StorePageLink(), "MAILTO:store@example.org");
+  links.storeWebDetails = "https://store.example.org/app";
+  EXPECT_EQ(links.StorePageLink(), "https://store.example.org/app?id=io.example.game");
+}
+
+// The links file goes through the game's one JSON reader, with its limits and its messages.
+TEST(StoreLinks, AHostileFileIsRefusedWithTheLineOfTheSharedReader) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"DeepNesting", "{\"appId\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+       "nested deeper than 128 levels at line 1"},
+      {"HugeNumber", R"({"appId": 1e400})", "holds a number too large to read"},
+      {"NulThenGarbage", std::string("{\"appId\": \"a\"}\0{", 17), "holds a NUL byte"},
+      {"NotAnObject", "[1]", "expected a JSON object, found array"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    char folder[] = "/tmp/bb-links-XXXXXX";
+    ASSERT_TRUE(::mkdtemp(folder));
+    const std::string file = std::string(folder) + "/Links.json";
+    {
+      std::ofstream out(file, std::ios::binary);
+      out << c.text;
+    }
+    Log::SetQuiet(true);
+    Log::BeginCapture();
+    StoreLinks links = StoreLinks::Read(file);
+    std::vector<std::string> lines = Log::EndCapture();
+    Log::SetQuiet(false);
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(links.appId, "");
+    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+    EXPECT_EQ(lines[0].rfind(file + ": ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
+  }
+}
+
 TEST(StoreLinks, AMissingOrBadFileIsALogLineNamingIt) {
   Log::SetQuiet(true);
   Log::BeginCapture();
   StoreLinks none = StoreLinks::Read(BB_FIXTURES_DIR "/no-such-links.json");
-  EXPECT_TRUE(Log::Captured("no-such-links.json: cannot read the store links"));
+  EXPECT_TRUE(Log::Captured("no-such-links.json: no such file; the rate, more-games and feedback buttons open nothing"));
   Log::EndCapture();
   Log::SetQuiet(false);
   EXPECT_EQ(none.RateLink(), "");

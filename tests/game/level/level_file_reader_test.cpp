@@ -153,6 +153,22 @@ TEST(LevelFileReader, ObjectsOutsideTheMapAreNamedAndPlacedAnyway) {
   }
 }
 
+// Cells past the map's width or below its bottom row would be placed where the map says nothing
+// is: each row that holds some is named once, and only the cells on the map are placed.
+TEST(LevelFileReader, CellsOutsideTheDeclaredMapAreSkippedWithALinePerRow) {
+  Recorder r = Read(
+      "<map width=\"3\" height=\"2\"><layer name=\"Tile Layer 1\">\n<data>\n"
+      "1,0,0,4,4,0\n"  // line 3, y = 0: two cells past the width (zeros outside say nothing)
+      "2,0,0\n"        // line 4, y = -1: the bottom row
+      "3,0,6\n"        // line 5, y = -2: below the map
+      "0,0,0\n"        // line 6: below, but empty
+      "</data>\n</layer></map>");
+  std::vector<Cell> expected{{0, 0, 1, "", 3}, {0, -1, 2, "", 4}};
+  EXPECT_EQ(r.NonZero(), expected);
+  EXPECT_EQ(r.problems, (std::vector<std::string>{"3: 2 cells of the row at y = 0 lie outside the 3 x 2 map; skipped",
+                                                  "5: 2 cells of the row at y = -2 lie outside the 3 x 2 map; skipped"}));
+}
+
 TEST(LevelFileReader, ReadLayerConsumesItsContent) {
   // An object inside a read layer is part of its markup, not a map object; inside an ignored
   // layer it is still visited.
@@ -273,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(Bits, FlippedTiles,
 
 TEST(LevelFileReader, NumbersPastThirtyTwoBitsAreNoGidsAndNoFlippedTiles) {
   Recorder r = Read(
-      "<map width=\"3\" height=\"1\"><layer name=\"Tile Layer 1\">\n<data>\n1,99999999999,4294967296,-2147483648\n"
+      "<map width=\"4\" height=\"1\"><layer name=\"Tile Layer 1\">\n<data>\n1,99999999999,4294967296,-2147483648\n"
       "</data>\n</layer></map>");
   std::vector<Cell> expected{{0, -1, 1, "", 3}, {3, -1, -2147483647 - 1, "", 3}};
   EXPECT_EQ(r.cells, expected);

@@ -67,7 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
     Files, LevelLimits,
     ::testing::Values(
         LimitCase{"AtTheLimits", Map("16384", "1024", 2, 100), nullptr, 201},
-        LimitCase{"AsManyCopiesAsAllowed", Map("16384", "20", 1, 99999), nullptr, 100000},
+        LimitCase{"AsManyCopiesAsAllowed", Map("11111", "20", 9, 11111), nullptr, 100000},
+        // Only what lies on the map counts, and only that is placed.
+        LimitCase{"ARowFarLongerThanTheMap", Map("20", "12", 1, 90000), nullptr, 21},
+        LimitCase{"MoreRowsThanTheMapHas", Map("20", "2", 200000, 1), nullptr, 3},
         LimitCase{"TooWide", Map("16385", "11", 1, 3), "the map is 16385 x 11 tiles; a level is at most 16384 x 1024"},
         LimitCase{"TooHigh", Map("10", "2147483647", 1, 3),
                   "the map is 10 x 2147483647 tiles; a level is at most 16384 x 1024"},
@@ -76,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"MillionsOfGround", Map("2048", "2600", 40, 2048),
                   "the map is 2048 x 2600 tiles; a level is at most 16384 x 1024"},
         LimitCase{"TooManyCopies", Map("16384", "20", 7, 16384),
-                  "it places 114689 copies; a level places at most 100000"},
-        LimitCase{"OneCopyTooMany", Map("16384", "20", 1, 100000), "it places 100001 copies; a level places at most 100000"}),
+                  "it creates 114689 objects; a level creates at most 100000"},
+        LimitCase{"OneCopyTooMany", Map("12500", "20", 8, 12500), "it creates 100001 objects; a level creates at most 100000"}),
     [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
 // ---- coordinates at the ends of the 32-bit range, with the shipped water and belts -----------------

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <functional>
@@ -109,6 +110,37 @@ TEST_F(BindingsFileTest, MissingFiles) {
   Log::BeginCapture();
   EXPECT_TRUE(LoadBindings(dir.File("gone.json"), "") == Bindings::Defaults());
   EXPECT_TRUE(Log::Captured("Input bindings: no file " + dir.File("gone.json") + "; using the built-in defaults"));
+}
+
+// The player's file is read only when it is a regular file under the cap: a FIFO would stop the
+// game at its start, and a huge file would hold it there.
+TEST_F(BindingsFileTest, APlayersFileThatIsNoRegularFileOrTooLargeKeepsTheDefaults) {
+  const std::string fifo = dir.File("fifo.json");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string huge = Write("huge.json", "{\"_note\": \"" + std::string(kMaxBindingsBytes, 'x') + "\"}");
+  const std::string shipped = std::string(BB_CONTENT_DIR) + "/Input/bindings.json";
+  const Bindings expected = LoadBindings(shipped, "");
+  for (const auto& [file, says] : {std::pair{fifo, "it is a FIFO, not a regular file"}, std::pair{huge, "it is larger than 1 MiB"}}) {
+    Log::BeginCapture();
+    EXPECT_TRUE(LoadBindings(shipped, file) == expected);
+    EXPECT_TRUE(Log::Captured("Input bindings: cannot read " + file + " (" + says + "); using the defaults"))
+        << ::testing::PrintToString(Log::EndCapture());
+  }
+}
+
+// Many entries read in the file's order (the on-screen buttons' order is the file's), whatever
+// the order of their names.
+TEST_F(BindingsFileTest, TouchButtonsKeepTheFilesOrderAmongManyEntries) {
+  std::string text = "{\"touch\": {";
+  for (int i = 0; i < 300; ++i)
+    text += std::string(i ? ", " : "") + "\"b" + std::to_string((i * 7919) % 1000) +
+            "\": {\"rect\": [0, 0, 1, 1], \"button\": \"Jump\"}";
+  text += "}}";
+  Bindings bindings = Bindings::Defaults();
+  const size_t before = bindings.touch.size();
+  ASSERT_TRUE(ApplyBindingsText(text, "many.json", bindings));
+  ASSERT_EQ(bindings.touch.size(), before + 300);
+  for (int i = 0; i < 300; ++i) EXPECT_EQ(bindings.touch[before + i].name, "b" + std::to_string((i * 7919) % 1000));
 }
 
 struct BadCase {

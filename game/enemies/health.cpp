@@ -56,8 +56,13 @@ void Health::DestroyObject() {
   if (_animator) ZebAnimator::UpdateAnimatorBool(_animator, "Die", true);
   if (auto* fall = GetComponent<FallDown>()) fall->_isFalled = true;
   else StartCoroutine(DeactivateLater());
-  if (isBoss)
-    if (UIManager* ui = GameManager::_UIManager.get()) ui->LevelClear();
+  Defeated();
+}
+
+void Health::Defeated() {
+  if (_defeated || !isBoss) return;
+  _defeated = true;
+  if (UIManager* ui = GameManager::_UIManager.get()) ui->LevelClear();
 }
 
 Routine Health::DeactivateLater() {

@@ -43,7 +43,11 @@ void StartMarkerSpawn::Update() {
     break;
   }
   ApplyForm(player, StartForm);
-  if (TamberController* body = Body(player)) body->SetEnabled(true);
+  // Put down at rest: whatever was asked of the body while it was held is not carried along.
+  if (TamberController* body = Body(player)) {
+    body->SetForce(Vector2::zero());
+    body->SetEnabled(true);
+  }
   _placed = true;
 }
 

@@ -98,12 +98,16 @@ class UIManager : public Behaviour {
 
  private:
   void ShowInterstitialIfReady();
+  void HoldWhileAnAdCovers();
   void StopBlink();
   RoutineHandle _blink;
   Result _result = Result::Playing;
   int _stars = 0;
   int _clearedLevel = 0;
   bool _clearing = false;  // the gate was reached: no game over any more
+  bool _adHolding = false;   // an ad covers the level and holds its time scale at 0
+  float _adHeldScale = 1;    // the scale it gets back
+  bool _timeUp = false;    // the clock has run out once (a continue goes on without a limit)
 };
 
 }  // namespace bb

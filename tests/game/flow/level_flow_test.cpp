@@ -79,7 +79,8 @@ TEST_F(LevelFlow, WithTwoHeartsTheFirstDeathRespawnsAndTheSecondEndsTheGame) {
   EXPECT_EQ(ui->openPanel(), nullptr) << "the game-over routine waits 1 s";
   Seconds(1);
   EXPECT_EQ(ui->openPanel(), ui->gameOverPanel) << "too few coins for a continue";
-  EXPECT_FALSE(GameManager::isGameOver) << "out of hearts, not out of time";
+  EXPECT_EQ(ui->result(), UIManager::Result::GameOver);
+  EXPECT_TRUE(GameManager::isGameOver) << "out of hearts is as over as out of time";
 }
 
 TEST_F(LevelFlow, FallingBelowTheBoundsKillsOnce) {

@@ -128,6 +128,27 @@ TEST_F(HomeManagerTest, BackClosesThePanelOnTopAndAsksBeforeQuitting) {
   EXPECT_TRUE(Application::quitRequested());
 }
 
+TEST_F(HomeManagerTest, EscapeClosingTheShopShowsTheBalanceLeftAsTheCloseButtonDoes) {
+  PlayerPrefs::SetInt("Coin", 500);
+  OpenHome();
+  AcceptPolicy();
+  for (const char* close : {"Cancel", "ShopCloseButton"}) {
+    SCOPED_TRACE(close);
+    Home()->OpenShop();
+    Frames(1);
+    ASSERT_TRUE(EventSystem::ClickByName("Buy3LifeButton"));
+    const std::string left = std::to_string(PlayerPrefs::GetInt("Coin"));
+    ASSERT_NE(left, "500");
+    if (std::string(close) == "Cancel") Tap("Cancel");
+    else ASSERT_TRUE(EventSystem::ClickByName(close));
+    EXPECT_EQ(Home()->OpenPanelName(), "");
+    EXPECT_EQ(Home()->coinText->text, left);
+    PlayerPrefs::SetInt("Coin", 500);
+    PlayerPrefs::SetInt("Life", 0);
+    Home()->UpdateCoin();
+  }
+}
+
 TEST_F(HomeManagerTest, BackClosesAnAdOrTheLeaderboardBeforeTheHomeScreenSeesIt) {
   OpenHome();
   AcceptPolicy();

@@ -127,9 +127,10 @@ void DesignerReload::BeginFrame() {
 void DesignerReload::Reload() {
   _requested = false;
   LevelLoader* loader = LevelLoader::_instance.get();
-  // Only a level that was built says where the player stands; after a failed read the place
-  // from before it is kept.
-  if (loader && loader->loadLevelDone) {
+  // Only a level that was built, with the player put where it belongs, says where the player
+  // stands; after a failed read, or a second reload before the first has put the player back (the
+  // player still stands on the template's spot), the place from before is kept.
+  if (loader && loader->loadLevelDone && !_restorePending && PlayerPlaced()) {
     if (GameObject* player = GameObject::FindWithTag("Player")) _player = player->transform->position();
     if (CameraController* camera = CameraController::Instance()) _camera = camera->transform->position();
   }
@@ -140,12 +141,16 @@ void DesignerReload::Reload() {
   SceneManager::LoadScene("Game");
 }
 
+// The start marker's stand-in places the player in the frame the level is done.
+bool DesignerReload::PlayerPlaced() {
+  for (const auto& object : Runtime::Get().objects())
+    if (StartMarkerSpawn* spawn = object->GetComponent<StartMarkerSpawn>(); spawn && !spawn->placed()) return false;
+  return true;
+}
+
 void DesignerReload::PutBack() {
   LevelLoader* loader = LevelLoader::_instance.get();
-  if (!loader || loader == _oldLoader.get() || !loader->loadLevelDone) return;
-  // The start marker's stand-in places the player in the frame the level is done; go after it.
-  for (const auto& object : Runtime::Get().objects())
-    if (StartMarkerSpawn* spawn = object->GetComponent<StartMarkerSpawn>(); spawn && !spawn->placed()) return;
+  if (!loader || loader == _oldLoader.get() || !loader->loadLevelDone || !PlayerPlaced()) return;
   _restorePending = false;
   if (!_player) return;
   if (GameObject* player = GameObject::FindWithTag("Player")) player->transform->SetPosition(*_player);

@@ -236,7 +236,10 @@ TEST_F(HomeManagerTest, SettingsCallTheInstalledOpener) {
   OpenHome();
   int opened = 0;
   HomeManager::SetSettingsOpener([&] { ++opened; });
-  ASSERT_TRUE(EventSystem::ClickByName("SettingsButton")) << "behind the policy panel, still a named button";
+  EXPECT_FALSE(EventSystem::ClickByName("SettingsButton")) << "behind the policy panel a click cannot reach it";
+  EXPECT_EQ(opened, 0);
+  AcceptPolicy();
+  ASSERT_TRUE(EventSystem::ClickByName("SettingsButton"));
   HomeManager::SetSettingsOpener(nullptr);
   EXPECT_EQ(opened, 1);
 }

@@ -6,8 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics2d/collider2d.h"
 #include "game/enemies/health.h"
-#include "game/flow/camera_controller.h"
-#include "game/level/game_manager.h"
+#include "game/core/level_flow.h"
 #include "game/physics/fall_down.h"
 #include "game/physics/tamber_controller.h"
 
@@ -36,7 +35,7 @@ void KnockOut(GameObject* enemy, TamberController* controller, Behaviour* watche
 
 bool BelowTheLevel(const Transform* t) {
   float bottom = kBelowTheLevel;
-  if (const CameraController* camera = GameManager::_camera.get()) bottom = camera->CameraBounds().min().y - kBodyMargin;
+  if (const LevelCamera* camera = LevelCamera::Current()) bottom = camera->CameraBounds().min().y - kBodyMargin;
   return t->position().y < bottom;
 }
 

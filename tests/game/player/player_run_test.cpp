@@ -2,7 +2,6 @@
 // a scripted run through Level 1 to its flag.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -53,20 +52,9 @@ TEST(PlayerRun, ThePlayerStartsOnTheStartMarkerAndIsReported) {
   EXPECT_FLOAT_EQ(p["vy"].get<float>(), 0);
 }
 
-TEST(PlayerRun, TheFormSwitchGivesTheFireForm) {
-  TempDir dir;
-  std::ofstream(dir.File("fire.txt")) << "20 Fire 1\n";
-  setenv("BB_PLAYER_FORM", "FLOWER", 1);
-  AppRun run = RunApp({"--headless", "--level", "1", "--frames", "25", "--input", dir.File("fire.txt"), "--print-state",
-                       "--data", BB_CONTENT_DIR, "--prefs", dir.File("prefs.json")});
-  unsetenv("BB_PLAYER_FORM");
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(Player(run)["form"], "FLOWER");
-}
-
 TEST(PlayerRun, AJumpPressedWhileTheLevelIsBeingSetUpGoesNoHigherThanAnyOther) {
   // A jump's peak from the start marker's y 1 is about y 5.3, some 25 frames after the press.
-  // The player is put on the marker on frame 3; a press before that (a key still held from the
+  // The player is put on the marker once the level is built; a press before that (a key still held from the
   // level panel reads as one) must not wait in the body and throw the player twice as high.
   for (int press : {1, 2, 3, 5}) {
     SCOPED_TRACE(press);

@@ -80,15 +80,28 @@ GameObject* EventSystem::RaycastView(Vector2 viewPixel) {
 }
 
 bool EventSystem::ClickByName(const std::string& objectName) {
+  // As a real click at the button's centre: one that a dialog's mask or an ad covers there is not
+  // pressed, whatever its own state.
   Button* b = nullptr;
-  for (auto& go : Runtime::Get().objects())
-    if (!go->_destroyed && go->name == objectName)
-      if (Button* candidate = go->GetComponent<Button>(); candidate && candidate->interactable && candidate->isActiveAndEnabled()) {
-        b = candidate;
-        break;
-      }
+  Button* covered = nullptr;
+  for (auto& go : Runtime::Get().objects()) {
+    if (go->_destroyed || go->name != objectName) continue;
+    Button* candidate = go->GetComponent<Button>();
+    if (!candidate || !candidate->interactable || !candidate->isActiveAndEnabled()) continue;
+    if (FocusNavigation::Reachable(candidate)) {
+      b = candidate;
+      break;
+    }
+    if (!covered) covered = candidate;
+  }
   if (!b) {
-    Log::Warning("Click " + objectName + ": no active, interactable button of that name");
+    if (covered) {
+      const GameObject* over = RaycastView(FocusNavigation::ViewCentre(covered));
+      Log::Warning("Click " + objectName + ": the button is covered" + (over ? " by " + over->name : std::string()) +
+                   "; nothing pressed");
+    } else {
+      Log::Warning("Click " + objectName + ": no active, interactable button of that name");
+    }
     return false;
   }
   Get().SetSelectedGameObject(b->gameObject);

@@ -19,7 +19,7 @@ const char* LaunchUsage() {
          "       brickbound [options] path/to/Level.tmx\n"
          "  --help             this text\n"
          "  --version          the game's version\n"
-         "  --level N          start straight in level N (writes \"CurrentLevel\" = N)\n"
+         "  --level N          start straight in level N, 1 to 100 (writes \"CurrentLevel\" = N)\n"
          "  --level-file FILE  play this level file, wherever it is, without touching stored progress;\n"
          "                     F5 or saving the file reloads it in place (same as giving FILE.tmx alone)\n"
          "  --world W          the world (1 to 4) of --level-file; default: the tileset's World<W>.tsx, else 1\n"
@@ -92,7 +92,12 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
       if (!number(n, 0, INT32_MAX)) return false;
       o.frames = static_cast<int>(n);
     } else if (a == "--level") {
-      if (!number(n, INT32_MIN, INT32_MAX)) return false;
+      // Past 100 the level files would wrap round to 51-55 and the stored progress would hold a
+      // level that does not exist.
+      if (!number(n, 1, 100)) {
+        if (error.find("whole number") != std::string::npos) error = "--level needs a level from 1 to 100";
+        return false;
+      }
       o.level = static_cast<int>(n);
     } else if (a == "--seed") {
       if (!number(n, 0, INT64_MAX)) return false;

@@ -25,14 +25,14 @@ void GiveDamageToPlayer::FixedUpdate() {
   const Vector2 here = transform->position();
   _velocity = (_lastPosition - here) / Time::fixedDeltaTime;
   _lastPosition = here;
-  // A knocked-out body falls without end through an empty platform mask; below the level it has
-  // left play for good, and stepping it on would only cost rays.
-  if (_knockedOut && BelowTheLevel(transform)) gameObject->SetActive(false);
+  // Knocked out or walked off the map, a body falls without end; below the level it has left play
+  // for good, and stepping it on would only cost rays.
+  if (BelowTheLevel(transform)) LeaveTheLevel(gameObject);
 }
 
 void GiveDamageToPlayer::OnTriggerEnter2D(Collider2D* other) {
   CharacterBehavior* player = PlayerOf(other);
-  if (!player) return;
+  if (!player || _knockedOut) return;
   if (player->hasShield) {
     Die();
     return;
@@ -46,9 +46,9 @@ void GiveDamageToPlayer::OnTriggerEnter2D(Collider2D* other) {
 }
 
 void GiveDamageToPlayer::Die() {
+  if (_knockedOut) return;
   _knockedOut = true;
-  if (auto* controller = GetComponent<TamberController>()) KnockOut(gameObject, controller);
-  if (_simpleWalk) _simpleWalk->SetEnabled(false);
+  KnockOut(gameObject, GetComponent<TamberController>(), this);
   if (_animator && ZebAnimator::HasParameterOfType(_animator, "Die", AnimatorControllerParameterType::Bool))
     _animator->SetBool("Die", true);
   else

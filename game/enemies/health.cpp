@@ -56,8 +56,13 @@ void Health::DestroyObject() {
   if (_animator) ZebAnimator::UpdateAnimatorBool(_animator, "Die", true);
   if (auto* fall = GetComponent<FallDown>()) fall->_isFalled = true;
   else StartCoroutine(DeactivateLater());
-  if (isBoss)
-    if (InterfaceEvents* ui = InterfaceEvents::Current()) ui->LevelClear();
+  Defeated();
+}
+
+void Health::Defeated() {
+  if (_defeated || !isBoss) return;
+  _defeated = true;
+  if (InterfaceEvents* ui = InterfaceEvents::Current()) ui->LevelClear();
 }
 
 Routine Health::DeactivateLater() {

@@ -1,7 +1,8 @@
 #pragma once
 // An enemy's hit points. Damage blinks the enemy red for 0.4 s; at zero it plays its death,
 // switches off every behaviour on its object (its FallDown excepted), loses its collider and either
-// sinks away (with a FallDown) or is switched off 2 s later. A boss's death wins the level.
+// sinks away (with a FallDown) or is switched off 2 s later. A boss's death wins the level, by its
+// hit points or by any other way out of the fight (see Defeated).
 //
 // Set-up: on the enemy's root object, with its SpriteRenderer (or renderers on children) and,
 // optionally, an Animator with the bool "Die" and a FallDown.
@@ -33,11 +34,15 @@ class Health : public Behaviour, public CanTakeDamage {
 
   // Whether the death has run (the run report counts the living).
   bool dead() const { return _dead; }
+  // The enemy is out of the fight, by its hit points, a knock-out or a fall out of the level:
+  // a boss wins the level, once whichever way it goes.
+  void Defeated();
 
  private:
   Routine DeactivateLater();
   int _currentHealth = 0;
   bool _dead = false;
+  bool _defeated = false;
 };
 
 }  // namespace bb

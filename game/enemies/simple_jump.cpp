@@ -30,7 +30,9 @@ void SimpleJump::Start() {
 
 void SimpleJump::Update() {
   if (!_controller) return;
-  if (_controller->State().IsGrounded()) {
+  // The state is the last step's: on a frame that runs no step it still says grounded right after
+  // a jump, and stopping dead then would wipe the jump before it ever leaves the ground.
+  if (_controller->State().IsGrounded() && Time::fixedTime != _jumpStepTime) {
     _controller->SetForce(Vector2(0, 0));
     if (_animator) ZebAnimator::UpdateAnimatorBool(_animator, "Jump", false);
     isWaiting = !CheckNearbyPlayer();
@@ -62,6 +64,7 @@ bool SimpleJump::CheckNearbyPlayer() {
 }
 
 void SimpleJump::Jump(float direction) {
+  _jumpStepTime = Time::fixedTime;
   transform->SetLocalScale(Vector3(direction * kSize, kSize, 1));
   _controller->AddForce(Vector2(direction * 7.5f, 15));
 }

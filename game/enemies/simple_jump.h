@@ -37,6 +37,7 @@ class SimpleJump : public Behaviour {
  private:
   Weak<Transform> _targetRef;
   LayerMask _sightMask;  // "Player", read before the first frame
+  float _jumpStepTime = -1;  // the fixed-step clock when it last jumped
 };
 
 }  // namespace bb

@@ -38,6 +38,7 @@ void Snail::Start() {
 }
 
 void Snail::Update() {
+  if (_dead) return;  // a knocked-out shell only falls
   CastRaysAbove();
   if (currentState == STATE::SLEEPING) {
     sleepTimer += Time::deltaTime;
@@ -52,7 +53,7 @@ void Snail::FixedUpdate() {
   const Vector2 here = transform->position();
   _velocity = (_lastPosition - here) / Time::fixedDeltaTime;
   _lastPosition = here;
-  if (_dead && BelowTheLevel(transform)) gameObject->SetActive(false);
+  if (BelowTheLevel(transform)) LeaveTheLevel(gameObject);
 }
 
 void Snail::CastRaysAbove() {
@@ -128,8 +129,7 @@ Routine Snail::Flicker(Color initialColor, Color flickerColor, float flickerSpee
 
 void Snail::Die() {
   _dead = true;
-  if (auto* controller = GetComponent<TamberController>()) KnockOut(gameObject, controller);
-  if (_simpleWalk) _simpleWalk->SetEnabled(false);
+  KnockOut(gameObject, GetComponent<TamberController>(), this);
   if (_animator) ZebAnimator::UpdateAnimatorBool(_animator, "Idle", true);
   if (GameAudio* audio = GameAudio::Current()) audio->PlayCharacterKill();
 }

@@ -72,11 +72,15 @@ void CameraController::FixedUpdate() {
     if (level && level->loadLevelDone && level->_width > 0) rightEdge = float(level->_width) - 0.5f;
   }
   Vector3 result = SmoothDampStep(here, target, _currentVelocity, CameraSpeed, Time::fixedDeltaTime);
-  if (rightEdge) {
-    // Stops at the map's edge, but never pulls back a camera that already stands past it.
-    float stop = std::max(*rightEdge - _cameraBounds.extents.x, here.x);
-    if (result.x >= stop) {
-      result.x = stop;
+  // Stops at the map's edge or the flag's stop, but never pulls back a camera that already stands
+  // past it.
+  std::optional<float> stop;
+  if (rightEdge) stop = *rightEdge - _cameraBounds.extents.x;
+  if (stopX) stop = stop ? std::min(*stop, *stopX) : *stopX;
+  if (stop) {
+    const float at = std::max(*stop, here.x);
+    if (result.x >= at) {
+      result.x = at;
       _currentVelocity = Vector3::zero();
     }
   }

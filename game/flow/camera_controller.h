@@ -24,6 +24,9 @@ class CameraController : public LevelCamera {
   // The world x the view's right edge never passes: the map's right edge (cells cover x - 0.5 to
   // x + 0.5), taken from the level once it is built. Unset, the camera follows without a stop.
   std::optional<float> rightEdge;
+  // The x the view's centre never passes (the flag sets it so that the castle gate is in view
+  // when the player reaches it). Unset, only the map's edge stops the camera.
+  std::optional<float> stopX;
   // Places the camera at once, without smoothing (respawns, passages).
   void JumpCamera(Vector3 _tartgetPos) override;
 

@@ -119,9 +119,10 @@ void DesignerReload::BeginFrame() {
 void DesignerReload::Reload() {
   _requested = false;
   LevelLoader* loader = LevelLoader::_instance.get();
-  // Only a level that was built says where the player stands; after a failed read the place
-  // from before it is kept.
-  if (loader && loader->loadLevelDone) {
+  // Only a level that was built, with the player put where it belongs, says where the player
+  // stands; after a failed read, or a second reload before the first has put the player back (the
+  // player still stands on the template's spot), the place from before is kept.
+  if (loader && loader->loadLevelDone && !_restorePending && PlayerPlaced()) {
     if (GameObject* player = GameObject::FindWithTag("Player")) _player = player->transform->position();
     if (LevelCamera* camera = LevelCamera::Current()) _camera = camera->transform->position();
   }
@@ -132,11 +133,15 @@ void DesignerReload::Reload() {
   SceneManager::LoadScene("Game");
 }
 
+// The level manager places the player in the frame the level is done.
+bool DesignerReload::PlayerPlaced() {
+  LevelManager* manager = LevelManager::Instance();
+  return !manager || !manager->holdsPlayer();
+}
+
 void DesignerReload::PutBack() {
   LevelLoader* loader = LevelLoader::_instance.get();
-  if (!loader || loader == _oldLoader.get() || !loader->loadLevelDone) return;
-  // The level manager places the player in the frame the level is done; go after it.
-  if (LevelManager* manager = LevelManager::Instance(); manager && manager->holdsPlayer()) return;
+  if (!loader || loader == _oldLoader.get() || !loader->loadLevelDone || !PlayerPlaced()) return;
   _restorePending = false;
   if (!_player) return;
   if (GameObject* player = GameObject::FindWithTag("Player")) player->transform->SetPosition(*_player);

@@ -42,6 +42,7 @@ class DesignerReload : public EngineSystem {
  private:
   void Reload();
   void PutBack();
+  static bool PlayerPlaced();
 
   std::string _file;
   long long _stamp = 0;

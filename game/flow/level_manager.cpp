@@ -53,7 +53,11 @@ void LevelManager::Update() {
     player->transform->SetPosition(Vector3(at.x, at.y, 0));
     break;
   }
-  if (TamberController* body = Body(player)) body->SetEnabled(true);
+  // Put down at rest: whatever was asked of the body while it was held is not carried along.
+  if (TamberController* body = Body(player)) {
+    body->SetForce(Vector2::zero());
+    body->SetEnabled(true);
+  }
   _holding = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
+#include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/physics2d/collider2d.h"
 #include "game/core/game_manager.h"
@@ -18,6 +19,8 @@ CharacterBehavior* CharacterOf(Collider2D* other) {
   return other ? other->GetComponent<CharacterBehavior>() : nullptr;
 }
 
+constexpr float kGateInView = 2;  // how far inside the view's right edge the gate's centre stays, units
+
 }  // namespace
 
 void StartPlayer::Start() {
@@ -31,9 +34,35 @@ void CheckPoint::OnTriggerEnter2D(Collider2D* other) {
   if (LevelManager* manager = LevelManager::Instance()) manager->currentCheckPoint = transform->position();
 }
 
+namespace {
+
+// The gate the player walks on to: the first one right of the flag.
+const CastleGate* GateAfter(float x) {
+  const CastleGate* best = nullptr;
+  for (const auto& go : Runtime::Get().objects()) {
+    if (!go || go->_destroyed || !go->activeInHierarchy()) continue;
+    const auto* gate = go->GetComponent<CastleGate>();
+    if (!gate) continue;
+    const float gx = go->transform->position().x;
+    if (gx >= x && (!best || gx < best->transform->position().x)) best = gate;
+  }
+  return best;
+}
+
+}  // namespace
+
 void Finish::OnTriggerEnter2D(Collider2D* other) {
   if (!CharacterOf(other)) return;
-  if (CameraController* camera = GameManager::_camera.get()) camera->FollowsPlayer(false);
+  CameraController* camera = GameManager::_camera.get();
+  if (!camera) return;
+  // The camera goes on with the player only as far as keeps the gate in view: stopping at the
+  // flag would let the player walk out of the picture before the level-clear dialog opens.
+  const CastleGate* gate = GateAfter(transform->position().x);
+  if (!gate) {
+    camera->FollowsPlayer(false);
+    return;
+  }
+  camera->stopX = gate->transform->position().x + kGateInView - camera->CameraBounds().extents.x;
 }
 
 void CastleGate::OnTriggerEnter2D(Collider2D* other) {

@@ -3,7 +3,8 @@
 //  - StartPlayer puts the player on itself and makes itself the first respawn point;
 //  - CheckPoint makes itself the respawn point whenever the player touches it (also an earlier one
 //    touched again);
-//  - Finish (the goal flag) stops the camera;
+//  - Finish (the goal flag) lets the camera follow the player only as far as keeps the castle gate
+//    in view (without a gate, it stops the camera);
 //  - CastleGate hides the player, clears the level and plays the finish sound.
 #include "engine/core/behaviour.h"
 

@@ -10,6 +10,7 @@
 #include "engine/core/reflection.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/platform/ad_layer.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
@@ -63,17 +64,35 @@ void UIManager::Start() {
 }
 
 void UIManager::Update() {
+  HoldWhileAnAdCovers();
   if (RoundUp(currentTimer) > 0) {
     currentTimer -= Time::deltaTime;
     SetText(timerText, std::to_string(RoundUp(currentTimer)));
   }
   // At or below zero rather than exactly zero: one long frame must not step over the end.
-  if (RoundUp(currentTimer) <= 0 && !GameManager::isGameOver && !_clearing) {
+  if (RoundUp(currentTimer) <= 0 && !_timeUp && !_clearing) {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayOutOfTime();
-    GameManager::isGameOver = true;
+    _timeUp = true;
     GameOver();
   }
   SetText(coinValueText, std::to_string(GameManager::_gotCoin));
+}
+
+// An ad over the level (the interstitial, the video watched for a continue) is a dialog too: the
+// level waits under it, and gets back the time scale it had once the ad is closed. A continue
+// granted as the video starts sets the scale to 1 meanwhile: that is held as well, every frame.
+void UIManager::HoldWhileAnAdCovers() {
+  const AdLayer* layer = AdLayer::Current();
+  const bool covered = layer && layer->presenting();
+  if (covered) {
+    if (!_adHolding || Time::timeScale > 0) _adHeldScale = Time::timeScale;
+    Time::timeScale = 0;
+    _adHolding = true;
+    return;
+  }
+  if (!_adHolding) return;
+  _adHolding = false;
+  if (Time::timeScale == 0) Time::timeScale = _adHeldScale;
 }
 
 int UIManager::shownTimer() const { return std::max(RoundUp(currentTimer), 0); }
@@ -110,14 +129,16 @@ Routine UIManager::GameOverIE() {
   co_await WaitForSeconds(1);
   // Reaching the gate wins over a clock or a last heart that ran out in the same second.
   if (_clearing) co_return;
+  // The video is offered only when one can be shown: otherwise its dialog would lead nowhere.
+  // Asked before the interstitial, while nothing covers the level: an ad network reports no video
+  // ready while it shows another ad, and the offer is seen once that ad is closed.
+  AdMananger* ads = AdMananger::Instance();
+  const bool videoReady = ads && ads->IsRewardedReady();
   ShowInterstitialIfReady();
   // Bought extras are used up by a game over, even if the player then continues.
   PlayerPrefs::SetInt("Life", 2);
   PlayerPrefs::SetInt("MoreTime", 0);
   const int r = Random::Range(0, 3);
-  AdMananger* ads = AdMananger::Instance();
-  // The video is offered only when one can be shown: otherwise its dialog would lead nowhere.
-  const bool videoReady = ads && ads->IsRewardedReady();
   if (GameManager::_gotCoin < coinToRetrieve) ShowGameOver();
   else if (r == 1 && videoReady) ShowReward();
   else ShowRetrieve();
@@ -142,6 +163,8 @@ void UIManager::ShowGameOver() {
   Show(gameOverPanel, true);
   PlayerPrefs::SetInt("Coin", GameManager::_gotCoin);
   _result = Result::GameOver;
+  // The flag means what the dialog means: the run has ended, by the clock or the last heart.
+  GameManager::isGameOver = true;
 }
 
 void UIManager::LevelClear() {
@@ -270,6 +293,7 @@ void UIManager::AdForLifeSeen() {
   GameManager::_heart = SaturatingAdd(GameManager::_heart, 1);
   SetHeart(GameManager::_heart);
   Time::timeScale = 1;
+  HoldWhileAnAdCovers();  // the video it pays for has only just started
   Show(maskPanel, false);
   Show(rewardePanel, false);
   _result = Result::Playing;

@@ -98,6 +98,7 @@ class UIManager : public InterfaceEvents {
 
  private:
   void ShowInterstitialIfReady();
+  void HoldWhileAnAdCovers();
   void StopBlink();
   RoutineHandle _blink;
   Result _result = Result::Playing;
@@ -105,6 +106,9 @@ class UIManager : public InterfaceEvents {
   int _clearedLevel = 0;
   float _timerAtStart = 0;  // seconds on the clock when the level began
   bool _clearing = false;  // the gate was reached: no game over any more
+  bool _adHolding = false;   // an ad covers the level and holds its time scale at 0
+  float _adHeldScale = 1;    // the scale it gets back
+  bool _timeUp = false;    // the clock has run out once (a continue goes on without a limit)
 };
 
 }  // namespace bb

@@ -177,7 +177,11 @@ void HomeManager::OpenShop() {
   Open(shopPanel);
   CloseRewardVideo();
 }
-void HomeManager::CloseShop() { Close(shopPanel); }
+// Whatever closes the shop (its button, Escape / Back), the balance shown below is what was left.
+void HomeManager::CloseShop() {
+  Close(shopPanel);
+  UpdateCoin();
+}
 
 void HomeManager::ShowRewardVideo() {
   Open(rewardVideo);

@@ -78,7 +78,9 @@ void CharacterBehavior::EveryFrame() {
   HorizontalMovement();
   VerticalMovement();
   _behaviorState.UpdateReset();
-  if (_controller->State().JustGotGrounded) {
+  // The landing must come from a step after the jump: the state of the step before it still
+  // says "just landed" on the jump's own frame and on a following frame that runs no step.
+  if (_controller->State().JustGotGrounded && Time::fixedTime != _jumpStepTime) {
     _behaviorState.Jumping = false;
     _behaviorState.DoubleJumping = false;
   }

@@ -146,6 +146,7 @@ class CharacterBehavior : public Behaviour, public CanTakeDamage, public PlayerC
   float _originalGravity = 0;
   float _normalizedHorizontalSpeed = 0;
   float _jumpButtonPressTime = 0;
+  float _jumpStepTime = -1;  // the fixed-step clock at the last jump
   bool _jumpButtonPressed = false;
   bool _jumpButtonReleased = false;
   float _oneWayPlatformsJumpCollisionOffDuration = 0.3f;

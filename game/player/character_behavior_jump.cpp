@@ -28,7 +28,9 @@ bool CharacterBehavior::JumpAuthorized() {
 }
 
 void CharacterBehavior::JumpStart() {
-  if (!_controller) return;
+  // A body held still (while the level loads) does not jump: the speed would wait in the
+  // switched-off controller and launch the player from wherever it is put.
+  if (!_controller || !_controller->enabled()) return;
   CharacterBehaviorState& s = _behaviorState;
   TamberControllerState& c = _controller->State();
   if (!Permissions.JumpEnabled || !JumpAuthorized() || s.IsDead || c.IsCollidingAbove) return;
@@ -67,6 +69,7 @@ void CharacterBehavior::JumpStart() {
   s.CanMoveFreely = true;
   GravityActive(true);
   _jumpButtonPressTime = Time::time;
+  _jumpStepTime = Time::fixedTime;
   _jumpButtonPressed = true;
   _jumpButtonReleased = false;
 

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
 #include "engine/input/input.h"
+#include "engine/platform/ad_layer.h"
 #include "game/player/button_activated.h"
 #include "game/player/character_behavior.h"
 #include "game/player/character_shoot.h"
@@ -21,6 +22,8 @@ void InputManager::Update() {
     if (Player->gameObject->GetComponent<CharacterBehavior>()) _player = Player;
     if (!_player) return;
   }
+  // Under an ad the keys are the ad's: nothing reaches the level it covers.
+  if (const AdLayer* ads = AdLayer::Current(); ads && ads->presenting()) return;
   CharacterBehavior* player = _player.get();
   CharacterBehaviorState& state = player->BehaviorState();
 

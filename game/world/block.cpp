@@ -81,6 +81,10 @@ void Block::OnTriggerEnter2D(Collider2D* other) {
   const Vector3 hitter = other->transform->position();
   if (std::fabs(self.x - hitter.x) > delta || numberOfHitsLeft == 0) return;
   if (hitter.y >= self.y) return;
+  // The bounced block drops back onto the head that bumped it while that head is still rising or
+  // only starting to fall: the same head-hit, not a second bump.
+  if (Time::time < _bounceEnds && other == _lastHitter.get()) return;
+  _lastHitter = other;
   // A breaking brick is gone for the player already; a second hitter in its last 0.15 s must not
   // break it again (a second shower of pieces, a second sound, a second kill).
   if (_broken) return;

@@ -7,11 +7,14 @@
 // Set-up: a SpriteRenderer and an Animator (a bonus block's controller has the bool "Off") on the
 // block's object, a solid BoxCollider2D one block high (on a child, so that side and top contacts
 // reach no handler here), and on the object itself a thin trigger strip along the inside of the
-// block's underside: a hitter's collider enters it only when it rises against the block from below.
+// block's underside, as wide as the block but for 0.02 at each end: a hitter's collider enters it
+// only when it rises against the block from below (wherever its head stops against the block), and
+// a body touching the block's side stays out of it.
 #include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "engine/core/routine.h"
 
 namespace bb {
@@ -67,6 +70,7 @@ class Block : public Behaviour {
   bool _broken = false;
   Vector3 _bounceOrigin;
   double _bounceEnds = -1;  // game time at which the running bounce is back
+  Weak<Collider2D> _lastHitter;  // the collider of the last bump
 };
 
 }  // namespace bb

@@ -168,6 +168,25 @@ TEST_F(ButtonTest, AScriptedClickPressesTheActiveButtonOfThatName) {
   Log::EndCapture();
 }
 
+TEST_F(ButtonTest, AScriptedClickIsARealClickAtTheButtonsCentre) {
+  // What covers the centre takes the click, as it would take the player's: a dialog's mask, an
+  // ad on the canvas above, a later sibling.
+  int under = 0;
+  MakeButton("Retry", {100, 30, 64, 16}, &under);
+  GameObject* mask = GameObject::Create("MaskPanel", _canvas->transform);
+  auto* rt = mask->AddComponent<RectTransform>();
+  rt->anchorMin = {0, 0}, rt->anchorMax = {1, 1}, rt->sizeDelta = {0, 0};
+  mask->AddComponent<Image>();
+  Log::BeginCapture();
+  EXPECT_FALSE(EventSystem::ClickByName("Retry"));
+  EXPECT_EQ(under, 0);
+  EXPECT_TRUE(Log::Captured("Click Retry: the button is covered by MaskPanel; nothing pressed"));
+  Log::EndCapture();
+  mask->SetActive(false);
+  EXPECT_TRUE(EventSystem::ClickByName("Retry"));
+  EXPECT_EQ(under, 1);
+}
+
 TEST_F(ButtonTest, ArrowsMoveTheFocusBetweenReachableButtonsOnly) {
   Button* left = MakeButton("Left", {40, 80, 32, 16}, nullptr);
   Button* right = MakeButton("Right", {120, 80, 32, 16}, nullptr);

@@ -10,7 +10,7 @@ TEST(LaunchOptions, ReadsEveryFlag) {
   std::string error;
   ASSERT_TRUE(ParseLaunchOptions({"--headless", "--frames", "120", "--data", "d", "--prefs", "p.json", "--scene",
                                   "Game", "--seed", "7", "--input", "in.txt", "--print-state", "--screenshot",
-                                  "s.png", "--level", "-3", "--list-objects", "--record", "r.txt"},
+                                  "s.png", "--level", "100", "--list-objects", "--record", "r.txt"},
                                  o, &error))
       << error;
   EXPECT_TRUE(o.headless);
@@ -22,7 +22,7 @@ TEST(LaunchOptions, ReadsEveryFlag) {
   EXPECT_EQ(o.input, "in.txt");
   EXPECT_TRUE(o.printState);
   EXPECT_EQ(o.screenshot, "s.png");
-  EXPECT_EQ(o.level, -3) << "any integer is a level number";
+  EXPECT_EQ(o.level, 100);
   EXPECT_TRUE(o.listObjects);
   EXPECT_EQ(o.record, "r.txt");
 }
@@ -85,7 +85,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, LaunchOptionsBad,
                          ::testing::Values(BadArgs{{"--frames"}, "--frames needs a value"},
                                            BadArgs{{"--frames", "ten"}, "--frames needs a whole number"},
                                            BadArgs{{"--frames", "-1"}, "--frames needs a whole number"},
-                                           BadArgs{{"--level", "99999999999"}, "--level needs a whole number"},
+                                           BadArgs{{"--level", "99999999999"}, "--level needs a level from 1 to 100"},
+                                           BadArgs{{"--level", "0"}, "--level needs a level from 1 to 100"},
+                                           BadArgs{{"--level", "101"}, "--level needs a level from 1 to 100"},
+                                           BadArgs{{"--level", "-3"}, "--level needs a level from 1 to 100"},
                                            BadArgs{{"--fly"}, "unknown option '--fly'"},
                                            BadArgs{{"--input", "a", "--replay", "b"}, "give one"},
                                            BadArgs{{"--level-file"}, "--level-file needs a value"},

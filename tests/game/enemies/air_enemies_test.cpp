@@ -152,6 +152,24 @@ TEST_F(HopperTest, ThePlayerInSightDrawsTheJumpAndThePatrolThenGoesOnFromThere) 
   EXPECT_FLOAT_EQ(hopper->_controller->Speed().x, 7.5f);
 }
 
+TEST_F(HopperTest, ItsPatrolComesBackToWhereItStartedWhicheverFrameAJumpFallsOn) {
+  // Six frames a second run no step (50 steps, 60 frames): a jump made just before such a frame
+  // must still leave the ground, or the patrol drifts one way until it falls into a pit.
+  MakeSpy({-30, 0});
+  SimpleJump* hopper = Hopper({0, 0});
+  Frame(2);
+  const float start = hopper->transform->position().x;
+  for (int pair = 0; pair < 12; ++pair) {
+    SCOPED_TRACE(pair);
+    WaitJump(hopper);
+    Land(hopper);
+    WaitJump(hopper);
+    Land(hopper);
+    // Landings are stopped at step granularity: back within a step or two, never a hop's drift.
+    EXPECT_NEAR(hopper->transform->position().x, start, 0.3f) << "one hop left and one right";
+  }
+}
+
 class ThrowerTest : public EnemyWorld {};
 
 TEST_F(ThrowerTest, AThrowerWithFireRate3ThrowsAt3And6And9Seconds) {

@@ -1,4 +1,5 @@
-// What `--print-state` tells about the enemies: how many are alive, and the level's boss.
+// What `--print-state` tells about the enemies: how many are alive, the level's boss, and each
+// enemy copy.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -75,6 +76,32 @@ TEST(EnemyReport, ALevelWithoutABossReportsNullAndItsLivingEnemies) {
   nlohmann::json state = RunLevel(dir, 2, 30);
   EXPECT_TRUE(state["boss"].is_null()) << state.dump();
   EXPECT_EQ(state["enemies"], 1);
+}
+
+TEST(EnemyReport, TheEnemyListGivesEachCopyItsKindPlaceAndWhetherItIsInPlay) {
+  TempDir dir;
+  ContentWithLevels(dir);
+  std::ofstream(dir.File("StreamingAssets/Level2.tmx")) << Level(58, 12);  // a walker
+  nlohmann::json state = RunLevel(dir, 2, 30);
+  ASSERT_TRUE(state["enemyList"].is_array()) << state.dump();
+  ASSERT_EQ(state["enemyList"].size(), 1u);
+  const nlohmann::json& walker = state["enemyList"][0];
+  EXPECT_EQ(walker["kind"], "EnemyWalker");
+  EXPECT_NEAR(walker["x"].get<float>(), 12, 1);
+  EXPECT_GT(walker["y"].get<float>(), -1) << "standing on the ground row";
+  EXPECT_EQ(walker["alive"], true);
+}
+
+TEST(EnemyReport, AWalkerOffTheLeftEdgeOfTheMapFallsOutOfPlayAndIsNoLongerCounted) {
+  TempDir dir;
+  ContentWithLevels(dir);
+  std::ofstream(dir.File("StreamingAssets/Level2.tmx")) << Level(58, 1);  // one step from the edge
+  nlohmann::json state = RunLevel(dir, 2, 900);
+  ASSERT_EQ(state["enemyList"].size(), 1u) << state.dump();
+  const nlohmann::json& walker = state["enemyList"][0];
+  ASSERT_LT(walker["x"].get<float>(), -0.5f) << "walked off the map: " << walker.dump();
+  EXPECT_EQ(walker["alive"], false) << walker.dump();
+  EXPECT_EQ(state["enemies"], 0);
 }
 
 }  // namespace

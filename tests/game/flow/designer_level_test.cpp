@@ -150,6 +150,25 @@ TEST_F(DesignerReloadTest, TheReloadButtonReadsTheFileAgainAndPutsThePlayerBack)
   EXPECT_TRUE(Log::Captured("Designer: player put back at (30"));
 }
 
+TEST_F(DesignerReloadTest, ASecondReloadBeforeThePlayerIsBackStillPutsItWhereItStood) {
+  // An edit saved while F5's reload is still building the level (or F5 pressed twice): the
+  // player there stands on the template's spot, (0, 5), which is not where the designer left it.
+  for (int gap = 1; gap <= 4; ++gap) {
+    SCOPED_TRACE(gap);
+    Player()->SetPosition(Vector3(30, 3, 0));
+    Frames(1);
+    const Vector3 there = Player()->position();
+    DesignerReload::Get().Request();
+    Frames(gap);
+    DesignerReload::Get().Request();
+    Frames(1);
+    ASSERT_TRUE(RunUntilPlaced());
+    Frames(2);
+    EXPECT_NEAR(Player()->position().x, there.x, 0.1f);
+    EXPECT_NEAR(Player()->position().y, there.y, 0.5f);
+  }
+}
+
 TEST_F(DesignerReloadTest, SavingTheFileReloadsItWithoutF5) {
   const size_t before = Placed();
   Frames(DesignerReload::kWatchEveryFrames);

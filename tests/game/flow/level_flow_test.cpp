@@ -79,7 +79,8 @@ TEST_F(LevelFlow, WithTwoHeartsTheFirstDeathRespawnsAndTheSecondEndsTheGame) {
   EXPECT_EQ(ui->openPanel(), nullptr) << "the game-over routine waits 1 s";
   Seconds(1);
   EXPECT_EQ(ui->openPanel(), ui->gameOverPanel) << "too few coins for a continue";
-  EXPECT_FALSE(GameManager::isGameOver) << "out of hearts, not out of time";
+  EXPECT_EQ(ui->result(), UIManager::Result::GameOver);
+  EXPECT_TRUE(GameManager::isGameOver) << "out of hearts is as over as out of time";
 }
 
 TEST_F(LevelFlow, FallingBelowTheBoundsKillsOnce) {
@@ -113,7 +114,26 @@ TEST_F(LevelFlow, AConstrainedRightEdgeStaysAtTheFirstScreen) {
   EXPECT_NEAR(X(player) + 0.5f, right, 0.2f);
 }
 
-TEST_F(LevelFlow, TheFlagStopsTheCamera) {
+TEST_F(LevelFlow, TheCameraGoesOnPastTheFlagOnlyAsFarAsKeepsTheGateInView) {
+  // Level 1's gate stands 15 past its flag; a camera stopped at the flag lost the player.
+  Build();
+  MakeInput();
+  Marker<Finish>("Flag", {30, 4}, {0.5f, 9});
+  Marker<CastleGate>("Gate", {45, 1}, {1, 2});
+  Axis("Horizontal", 1);
+  float cameraAtGate = 0, playerAtGate = 0;
+  ASSERT_TRUE(FrameUntil([&] {
+    cameraAtGate = CameraX();
+    if (player->gameObject->activeSelf()) playerAtGate = X(player);
+    return !player->gameObject->activeSelf();
+  }, 900));
+  const float halfView = camera->CameraBounds().extents.x;
+  EXPECT_LT(playerAtGate + 0.5f, cameraAtGate + halfView) << "the player walks into the gate in view";
+  EXPECT_LT(45 + 0.5f, cameraAtGate + halfView) << "the gate is in view";
+  EXPECT_LE(cameraAtGate, 45 + 2 - halfView + 0.01f) << "and the camera went no further than that";
+}
+
+TEST_F(LevelFlow, WithoutAGateTheFlagStopsTheCamera) {
   Build();
   MakeInput();
   Marker<Finish>("Flag", {30, 4}, {0.5f, 9});

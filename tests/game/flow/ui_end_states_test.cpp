@@ -121,7 +121,8 @@ TEST_F(EndStates, OutOfTimeIsNotADeathAndAContinueLeavesNoLimit) {
   PlayerPrefs::SetInt("Coin", 150);
   Build();
   RunOutOfTime();
-  EXPECT_TRUE(GameManager::isGameOver);
+  EXPECT_FALSE(GameManager::isGameOver) << "a continue is offered: not over yet";
+  EXPECT_EQ(ui->result(), UIManager::Result::Playing);
   EXPECT_FALSE(Dead());
   EXPECT_EQ(ui->openPanel(), ui->retrievePanel);
   EXPECT_FLOAT_EQ(Time::timeScale, 0);
@@ -133,7 +134,7 @@ TEST_F(EndStates, OutOfTimeIsNotADeathAndAContinueLeavesNoLimit) {
   EXPECT_EQ(ui->openPanel(), nullptr);
   Seconds(5);
   EXPECT_EQ(ui->timerText->text, "0");
-  EXPECT_TRUE(GameManager::isGameOver);
+  EXPECT_FALSE(GameManager::isGameOver) << "it plays on";
   EXPECT_EQ(ui->openPanel(), nullptr) << "no second game over: the level has no limit now";
 }
 

@@ -144,9 +144,10 @@ TEST(FrontEndRun, ExtrasBoughtInTheShopAreLostAtAGameOver) {
   nlohmann::json playing = RunGame(dir, content, shop, 100);
   EXPECT_EQ(playing["timer"], 399) << "the bought time";
 
-  // Out of hearts: the continue is declined, and Escape over the game over's interstitial closes
-  // the ad and leaves the dialog where it was.
-  const std::string over = shop + "610 Click RetrieveClose\n" + Escape(660);
+  // Out of hearts: Escape over the game over's interstitial closes the ad and leaves the dialog
+  // where it was (a click cannot reach it under the ad), then the continue is declined, paid or
+  // video, whichever was offered.
+  const std::string over = shop + Escape(610) + "620 Click RetrieveClose\n620 Click RewardClose\n";
   fresh();
   nlohmann::json gameOver = RunGame(dir, content, over, 670);
   EXPECT_EQ(gameOver["result"], "gameover");

@@ -171,6 +171,27 @@ TEST_F(HomeManagerTest, BackClosesThePanelOnTopAndAsksBeforeQuitting) {
   EXPECT_TRUE(Application::quitRequested());
 }
 
+TEST_F(HomeManagerTest, EscapeClosingTheShopShowsTheBalanceLeftAsTheCloseButtonDoes) {
+  PlayerPrefs::SetInt("Coin", 500);
+  OpenHome();
+  AcceptPolicy();
+  for (const char* close : {"Cancel", "ShopCloseButton"}) {
+    SCOPED_TRACE(close);
+    Home()->OpenShop();
+    Frames(1);
+    ASSERT_TRUE(EventSystem::ClickByName("Buy3LifeButton"));
+    const std::string left = std::to_string(PlayerPrefs::GetInt("Coin"));
+    ASSERT_NE(left, "500");
+    if (std::string(close) == "Cancel") Tap("Cancel");
+    else ASSERT_TRUE(EventSystem::ClickByName(close));
+    EXPECT_EQ(Home()->OpenPanelName(), "");
+    EXPECT_EQ(Home()->coinText->text, left);
+    PlayerPrefs::SetInt("Coin", 500);
+    PlayerPrefs::SetInt("Life", 0);
+    Home()->UpdateCoin();
+  }
+}
+
 TEST_F(HomeManagerTest, BackClosesAnAdOrTheLeaderboardBeforeTheHomeScreenSeesIt) {
   OpenHome();
   AcceptPolicy();
@@ -258,7 +279,10 @@ TEST_F(HomeManagerTest, SettingsCallTheInstalledOpener) {
   OpenHome();
   int opened = 0;
   HomeManager::SetSettingsOpener([&] { ++opened; });
-  ASSERT_TRUE(EventSystem::ClickByName("SettingsButton")) << "behind the policy panel, still a named button";
+  EXPECT_FALSE(EventSystem::ClickByName("SettingsButton")) << "behind the policy panel a click cannot reach it";
+  EXPECT_EQ(opened, 0);
+  AcceptPolicy();
+  ASSERT_TRUE(EventSystem::ClickByName("SettingsButton"));
   HomeManager::SetSettingsOpener(nullptr);
   EXPECT_EQ(opened, 1);
 }

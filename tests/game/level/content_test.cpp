@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -225,6 +226,19 @@ TEST_F(ShippedContentTest, LevelFilesOpenInTheEditorAndBuildCleanly) {
     EXPECT_TRUE(loader->loadLevelDone);
     EXPECT_TRUE(lines.empty()) << lines.front();
     EXPECT_GT(loader->placed().size(), 100u);
+    // Past the flag the camera follows until the gate stands 2 inside the view's right edge, and
+    // never past the map's edge: the gate must leave that much room, so the player reaches it in
+    // view.
+    std::optional<int> flag, gate;
+    for (const auto& p : loader->placed()) {
+      if (p.gid == 53) flag = p.x;
+      if (p.gid == 54) gate = p.x;
+    }
+    EXPECT_EQ(flag.has_value(), gate.has_value()) << "a flag goes with a gate";
+    if (flag && gate) {
+      EXPECT_GT(*gate, *flag);
+      EXPECT_LE(*gate + 2.f, width - 0.5f) << "the gate in view at the camera's last stop";
+    }
     Runtime::Get().Reset();
   }
   EXPECT_GE(levels, 1);

@@ -2,6 +2,7 @@
 // `--list-objects` lists what was placed, and a level that cannot be read ends with a failure.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -11,6 +12,8 @@
 
 namespace bb::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string Slurp(const std::string& f) {
   std::ifstream in(f);
@@ -85,10 +88,15 @@ TEST(HeadlessLevel, UnreadableLevelFailsWithoutTouchingThePreferences) {
   TempDir dir;
   std::string prefs = dir.File("prefs.json");
   std::ofstream(prefs) << "{\"Coin\": 12, \"CurrentLevel\": 7, \"Life\": 3}";
-  // 106 reads Level56.tmx, past the last file.
-  for (const char* level : {"106", "-3", "130"}) {
+  // The shipped content but for its level files: levels 1 to 100 all name a missing file.
+  const std::string content = dir.File("content");
+  fs::create_directories(fs::path(content) / "StreamingAssets");
+  for (const auto& entry : fs::directory_iterator(BB_CONTENT_DIR))
+    if (entry.path().filename() != "StreamingAssets")
+      fs::create_directory_symlink(entry.path(), fs::path(content) / entry.path().filename());
+  for (const char* level : {"1", "56", "100"}) {
     SCOPED_TRACE(level);
-    AppRun run = RunApp({"--headless", "--level", level, "--frames", "300", "--print-state", "--data", BB_CONTENT_DIR,
+    AppRun run = RunApp({"--headless", "--level", level, "--frames", "300", "--print-state", "--data", content,
                          "--prefs", prefs});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("cannot be read"), std::string::npos) << run.err;

@@ -59,17 +59,20 @@ TEST_F(LevelResumeTest, ALevelNoLongerStoredIsLeftAlone) {
   EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 3);
 }
 
-TEST(LevelResumeRun, LevelFlagForAMissingFileKeepsTheStoredLevel) {
-  TempDir dir;
-  std::ofstream(dir.File("prefs.json")) << R"({"CurrentLevel": 1})";
-  // 106 reads Level56.tmx, past the last file.
-  AppRun run = RunApp({"--headless", "--frames", "30", "--level", "106", "--data", BB_CONTENT_DIR, "--prefs",
-                       dir.File("prefs.json")});
-  EXPECT_EQ(run.status, 1) << run.err;  // a headless run whose level cannot be read fails
-  EXPECT_NE(run.err.find("level 106 cannot be read"), std::string::npos) << run.err;
-  std::ifstream in(dir.File("prefs.json"));
-  nlohmann::json prefs = nlohmann::json::parse(in);
-  EXPECT_EQ(prefs["CurrentLevel"], 1);
+TEST(LevelResumeRun, ALevelOutsideTheHundredIsACommandLineErrorAndNothingIsStored) {
+  // 101 to 105 would play files 51 to 55 and store a level that does not exist; 150 stored 0.
+  for (const char* level : {"0", "101", "105", "106", "150", "-3"}) {
+    SCOPED_TRACE(level);
+    TempDir dir;
+    std::ofstream(dir.File("prefs.json")) << R"({"CurrentLevel": 1})";
+    AppRun run = RunApp({"--headless", "--frames", "30", "--level", level, "--data", BB_CONTENT_DIR, "--prefs",
+                         dir.File("prefs.json")});
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_NE(run.err.find("--level needs a level from 1 to 100"), std::string::npos) << run.err;
+    std::ifstream in(dir.File("prefs.json"));
+    nlohmann::json prefs = nlohmann::json::parse(in);
+    EXPECT_EQ(prefs["CurrentLevel"], 1);
+  }
 }
 
 }  // namespace

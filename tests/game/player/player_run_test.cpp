@@ -2,6 +2,7 @@
 // a scripted run through Level 1 to its flag.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -49,6 +50,24 @@ TEST(PlayerRun, ThePlayerStartsOnTheStartMarkerAndIsReported) {
   EXPECT_EQ(p["health"], 100);
   EXPECT_FLOAT_EQ(p["vx"].get<float>(), 0);
   EXPECT_FLOAT_EQ(p["vy"].get<float>(), 0);
+}
+
+TEST(PlayerRun, AJumpPressedWhileTheLevelIsBeingSetUpGoesNoHigherThanAnyOther) {
+  // A jump's peak from the start marker's y 1 is about y 5.3, some 25 frames after the press.
+  // The player is put on the marker once the level is built; a press before that (a key still held from the
+  // level panel reads as one) must not wait in the body and throw the player twice as high.
+  for (int press : {1, 2, 3, 5}) {
+    SCOPED_TRACE(press);
+    TempDir dir;
+    std::ofstream(dir.File("jump.txt")) << press << " Jump 1\n" << press + 40 << " Jump 0\n";
+    for (int after : {20, 27, 35}) {
+      AppRun run = RunApp({"--headless", "--level", "1", "--frames", std::to_string(press + after), "--input",
+                           dir.File("jump.txt"), "--print-state", "--data", BB_CONTENT_DIR, "--prefs",
+                           dir.File("prefs.json")});
+      ASSERT_EQ(run.status, 0) << run.err;
+      EXPECT_LT(Player(run)["y"].get<float>(), 5.5f) << after << " frames after the press";
+    }
+  }
 }
 
 TEST(PlayerRun, AScriptedRunThroughLevelOneReachesTheFlag) {

@@ -77,10 +77,10 @@ TEST_F(Blocks, WalkingIntoTheSideStandingOnTopOrJumpingAlongsideBumpsNothing) {
   ASSERT_TRUE(FrameUntil([&] { return Grounded(p); }));
   Frame(10);
   EXPECT_NEAR(Feet(p), 1, 0.01f);
-  // Up along the high block's side, the body's centre passing below the block's.
+  // Straight up along the high block's side, the body's centre passing below the block's. (A body
+  // that walks under the block's corner first meets its underside with its head: that bumps.)
   p->transform->SetPosition(Vector3(-3 + 0.5f + 0.36f, 0.5f, 0));
   ASSERT_TRUE(Settle(p));
-  p->SetHorizontalMove(-1);
   JumpUp(p, 8);
   FrameUntil([&] { return Grounded(p); });
   EXPECT_EQ(low->numberOfHitsLeft, 1);
@@ -225,7 +225,9 @@ TEST_F(Blocks, BumpsDuringABounceLeaveTheBlockAndItsCoinsWhereTheyBelong) {
   brick->OnTriggerEnter2D(hitter);
   Frame(2);
   ASSERT_GT(Y(brick), 10.2f) << "lifted";
-  brick->OnTriggerEnter2D(hitter);
+  brick->OnTriggerEnter2D(hitter);  // the same head again: no second bump
+  Collider2D* second = ControllerWorld::Body("second hitter", {0.2f, 8.5f})->GetComponent<BoxCollider2D>();
+  brick->OnTriggerEnter2D(second);
   float coinTop = 0;
   for (int f = 0; f < 30; ++f) {
     Frame();
@@ -350,6 +352,48 @@ TEST_F(Blocks, ACrumblingBlockIsGoneThreeStepsAfterThePlayersFirstTouch) {
   EXPECT_TRUE(underEnemy->activeSelf());
   EXPECT_EQ(SpriteName(underEnemy), "Sprites/World1/blocks#7");
   EXPECT_TRUE(enemy->GetComponent<TamberController>()->State().IsGrounded());
+}
+
+// ---- one head contact, one bump ------------------------------------------------------------------
+
+TEST_F(Blocks, EveryJumpIntoABonusBlockTakesExactlyOneCoinWhateverItsTiming) {
+  // The bounced block comes back down while the player is still under it: that is the same
+  // head-hit, not a second bump. Launch heights and speeds shift each jump's timing against the
+  // steps and the bounce.
+  for (int timing = 0; timing < 8; ++timing) {
+    SCOPED_TRACE(timing);
+    Runtime::Get().Reset();
+    Floor();
+    bb::Block* block = PlaceBlock(kBonusCoin, kOverhead, [](bb::Block& b) { b.NumberOfAllowedHits = 6; });
+    SpyCharacter* p = Spy({0, 0});
+    ASSERT_TRUE(Settle(p));
+    GameManager::_gotCoin = 0;
+    JumpUp(p, 8 + 0.5f * timing);
+    FrameUntil([p] { return Grounded(p); }, 240);
+    Frame(30);
+    EXPECT_EQ(GameManager::_gotCoin, 1);
+    EXPECT_EQ(block->numberOfHitsLeft, 5);
+  }
+}
+
+TEST_F(Blocks, AHeadStoppedOffCentreUnderABlockBumpsIt) {
+  // The head stops against the block wherever the two overlap (centres up to 0.5 + 0.35 apart):
+  // each such contact is a bump. (Standing still, the body's side rays look right: a body more
+  // than half a block left of the centre is pushed out sideways rather than stopped.)
+  for (float dx : {0.f, 0.3f, 0.5f, 0.6f, 0.7f, 0.8f, -0.3f, -0.5f}) {
+    SCOPED_TRACE(dx);
+    Runtime::Get().Reset();
+    Floor();
+    bb::Block* block = PlaceBlock(kBonusCoin, kOverhead, [](bb::Block& b) { b.NumberOfAllowedHits = 6; });
+    SpyCharacter* p = Spy({dx, 0});
+    ASSERT_TRUE(Settle(p));
+    GameManager::_gotCoin = 0;
+    JumpUp(p);
+    ASSERT_LT(Y(p), 3) << "the head stopped against the block (free, the jump would rise to 4.3)";
+    FrameUntil([p] { return Grounded(p); }, 240);
+    Frame(30);
+    EXPECT_EQ(block->numberOfHitsLeft, 5);
+  }
 }
 
 }  // namespace

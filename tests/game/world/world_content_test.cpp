@@ -3,6 +3,10 @@
 // there; the items have what their behaviour needs.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/physics2d/box_collider2d.h"
+
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/game_object.h"
@@ -87,6 +91,16 @@ TEST_F(WorldContent, EveryBlockHoldsWhatItsEntrySaysWithAllItsLooksItemsAndPiece
       EXPECT_NE(b->itemGenerate[1]->GetComponent<Star>(), nullptr);
       EXPECT_NE(b->itemGenerate[2]->GetComponent<Mushroom>(), nullptr);
       EXPECT_NE(b->itemGenerate[3]->GetComponent<Flower>(), nullptr);
+      // The bump strip spans the block's underside but for 0.02 at each end: every head that
+      // stops against the block from below enters it, a body touching its side does not.
+      const auto* strip = t->GetComponent<BoxCollider2D>();
+      ASSERT_TRUE(strip && strip->isTrigger);
+      std::vector<BoxCollider2D*> boxes;
+      t->GetComponentsInChildren<BoxCollider2D>(boxes, true);
+      for (const BoxCollider2D* box : boxes) {
+        if (box->isTrigger) continue;
+        EXPECT_NEAR(strip->size.x, box->size.x - 0.04f, 1e-5f);
+      }
       // A bonus block that shines and goes off has the switch for it.
       if (c.type == T::BONUS_BLOCK && c.item != I::NONE) {
         EXPECT_TRUE(HasBool(t->GetComponent<Animator>(), "Off"));

@@ -94,10 +94,7 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
     } else if (a == "--level") {
       // Past 100 the level files would wrap round to 51-55 and the stored progress would hold a
       // level that does not exist.
-      if (!number(n, 1, 100)) {
-        if (error.find("whole number") != std::string::npos) error = "--level needs a level from 1 to 100";
-        return false;
-      }
+      if (!number(n, 1, 100, "a level from 1 to 100")) return false;
       o.level = static_cast<int>(n);
     } else if (a == "--seed") {
       if (!number(n, 0, INT64_MAX)) return false;

@@ -10,6 +10,7 @@
 
 #include "engine/animation/animation_system.h"
 #include "engine/audio/mixer_device.h"
+#include "engine/backends/frame_driver.h"
 #include "engine/backends/sdl/pointer_events.h"
 #include "engine/backends/renderer_choice.h"
 #include "engine/backends/sdl/sdl_events.h"
@@ -242,49 +243,55 @@ int RunGame(const LaunchOptions& given, std::function<double()> measureFrame) {
   }
 
   loop.Start(window.get(), std::move(measureFrame));
-  while (status == 0 && (o.frames < 0 || framesRun < o.frames) && !Application::quitRequested()) {
+  auto frame = [&] {
+    if (status != 0 || (o.frames >= 0 && framesRun >= o.frames) || Application::quitRequested()) return false;
     double dt = 0;
-    if (!loop.Next(framesRun, dt)) continue;  // hidden: no frame
+    if (!loop.Next(framesRun, dt)) return true;  // hidden: no frame
     bool lastFrame = o.frames >= 0 && framesRun == o.frames - 1;
     if (offscreen && lastFrame) render.SetOutput(offscreen.get());
     rt.Frame(dt);
     PlayerPrefs::Flush();
     ++framesRun;
     loop.FrameDone(framesRun);
-  }
-  if (Application::exitCode() != 0) status = Application::exitCode();
+    return true;
+  };
+  // What follows the last frame; in a browser it runs from the page's last animation frame.
+  auto finish = [&] {
+    if (Application::exitCode() != 0) status = Application::exitCode();
 
-  if (!o.screenshot.empty() && status == 0) {
-    VideoOutput* out = window ? window.get() : offscreen.get();
-    if (out && framesRun > 0) {
-      if (window) render.Draw();  // read back a fresh frame, not the presented buffer
-      std::string error;
-      if (!out->SavePng(o.screenshot, &error)) {
-        std::fprintf(stderr, "brickbound: cannot save the screenshot %s: %s\n", o.screenshot.c_str(), error.c_str());
-        status = 1;
+    if (!o.screenshot.empty() && status == 0) {
+      VideoOutput* out = window ? window.get() : offscreen.get();
+      if (out && framesRun > 0) {
+        if (window) render.Draw();  // read back a fresh frame, not the presented buffer
+        std::string error;
+        if (!out->SavePng(o.screenshot, &error)) {
+          std::fprintf(stderr, "brickbound: cannot save the screenshot %s: %s\n", o.screenshot.c_str(), error.c_str());
+          status = 1;
+        }
       }
     }
-  }
-  if (std::string error; !loop.Finish(framesRun, error)) {
-    std::fprintf(stderr, "brickbound: %s\n", error.c_str());
-    if (status == 0) status = 1;
-  }
-  if (o.printState) std::cout << RunReport::Collect().dump() << std::endl;
+    if (std::string error; !loop.Finish(framesRun, error)) {
+      std::fprintf(stderr, "brickbound: %s\n", error.c_str());
+      if (status == 0) status = 1;
+    }
+    if (o.printState) std::cout << RunReport::Collect().dump() << std::endl;
 
-  if (windowHandler) SdlEvents::RemoveHandler(windowHandler);
-  InputDevices::Uninstall();  // closes the pads while SDL is still up
-  render.SetOutput(nullptr);
-  render.presentOnlyChanges = false;
-  rt.Reset();
-  rt.RemoveSystem(&loop);
-  rt.RemoveSystem(&render);
-  removePresentation();  // after the reset: sources hand their channels back on destruction
-  PlayerPrefs::Close();
-  SettingsStore::Close();
-  Log::OpenFile("");
-  window.reset();
-  offscreen.reset();
-  SDL_Quit();
+    if (windowHandler) SdlEvents::RemoveHandler(windowHandler);
+    InputDevices::Uninstall();  // closes the pads while SDL is still up
+    render.SetOutput(nullptr);
+    render.presentOnlyChanges = false;
+    rt.Reset();
+    rt.RemoveSystem(&loop);
+    rt.RemoveSystem(&render);
+    removePresentation();  // after the reset: sources hand their channels back on destruction
+    PlayerPrefs::Close();
+    SettingsStore::Close();
+    Log::OpenFile("");
+    window.reset();
+    offscreen.reset();
+    SDL_Quit();
+  };
+  DriveFrames(frame, finish);
   return status;
 }
 

@@ -7,6 +7,12 @@
 
 namespace bb {
 
+#if defined(__EMSCRIPTEN__)
+// A page has one canvas and the browser's WebGL, accelerated wherever the browser can: no probe
+// window, and the accelerated renderer draws the scaled picture.
+std::optional<std::string> ProbeGlRenderer() { return "WebGL"; }
+bool GpuDevicePresent() { return true; }
+#else
 std::optional<std::string> ProbeGlRenderer() {
   SDL_Window* w = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
@@ -34,5 +40,6 @@ bool GpuDevicePresent() {
   }
   return fs::exists("/dev/nvidia0", ec) || fs::exists("/dev/nvidiactl", ec);
 }
+#endif
 
 }  // namespace bb

@@ -1,0 +1,52 @@
+#include "engine/backends/frame_driver.h"
+
+#include <emscripten.h>
+
+#include <utility>
+
+#include "engine/backends/web/web_clock.h"
+#include "engine/platform/application.h"
+
+namespace bb {
+namespace {
+
+struct Driver {
+  std::function<bool()> frame;
+  std::function<void()> finished;
+  double lastFrame = -1;
+};
+
+Driver& TheDriver() {
+  static Driver driver;
+  return driver;
+}
+
+// Called on each of the browser's animation frames. A hidden tab gets none, so play stands still
+// there without any code of ours. A display faster than the target rate skips animation frames
+// instead of running more game frames, as the desktop's limiter waits (some per-frame logic
+// counts frames).
+void OnAnimationFrame(void*) {
+  Driver& d = TheDriver();
+  double now = WebClock::NowSeconds();
+  double period = 1.0 / (Application::targetFrameRate > 0 ? Application::targetFrameRate : 60);
+  // A little slack, so a 60 Hz display whose frames arrive a hair early still runs every one.
+  if (d.lastFrame >= 0 && now - d.lastFrame < period * 0.75) return;
+  d.lastFrame = now;
+  if (d.frame()) return;
+  emscripten_cancel_main_loop();
+  if (d.finished) d.finished();
+}
+
+}  // namespace
+
+void DriveFrames(std::function<bool()> frame, std::function<void()> finished) {
+  Driver& d = TheDriver();
+  d.frame = std::move(frame);
+  d.finished = std::move(finished);
+  d.lastFrame = -1;
+  // 0 frames a second: the browser's animation frames. Simulating the infinite loop leaves the
+  // caller's stack in place, which is what lets `frame` keep using the caller's locals.
+  emscripten_set_main_loop_arg(OnAnimationFrame, nullptr, 0, 1);
+}
+
+}  // namespace bb

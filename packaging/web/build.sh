@@ -11,9 +11,11 @@ jobs=${2:-4}
 
 "$here/build-deps.sh" "$out" "$jobs"
 
+"$here/stage-content.sh" "$root/content" "$out/content"
 if [ ! -e "$out/game/build.ninja" ]; then
   emcmake cmake -S "$root" -B "$out/game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DBB_WEB_PREFIX="$out/deps/prefix" -DBB_WEB_OUT="$out" > "$out/configure.log" 2>&1 \
+    -DBB_WEB_PREFIX="$out/deps/prefix" -DBB_WEB_OUT="$out" -DBB_WEB_CONTENT="$out/content" \
+    > "$out/configure.log" 2>&1 \
     || { cat "$out/configure.log" >&2; exit 1; }
 fi
 cmake --build "$out/game" -j "$jobs"

@@ -14,12 +14,19 @@ struct Driver {
   std::function<bool()> frame;
   std::function<void()> finished;
   double lastFrame = -1;
+  int frames = 0;
 };
 
 Driver& TheDriver() {
   static Driver driver;
   return driver;
 }
+
+// For the page (and its tests): how many frames ran, and when the first one was drawn.
+EM_JS(void, TellPage, (int frames), {
+  Module['framesRun'] = frames;
+  if (!Module['firstFrameAt']) Module['firstFrameAt'] = performance.now();
+});
 
 // Called on each of the browser's animation frames. A hidden tab gets none, so play stands still
 // there without any code of ours. A display faster than the target rate skips animation frames
@@ -32,7 +39,10 @@ void OnAnimationFrame(void*) {
   // A little slack, so a 60 Hz display whose frames arrive a hair early still runs every one.
   if (d.lastFrame >= 0 && now - d.lastFrame < period * 0.75) return;
   d.lastFrame = now;
-  if (d.frame()) return;
+  if (d.frame()) {
+    TellPage(++d.frames);
+    return;
+  }
   emscripten_cancel_main_loop();
   if (d.finished) d.finished();
 }

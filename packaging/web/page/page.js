@@ -78,6 +78,8 @@
     print: print,
     printErr: function (text) { console.warn(text); },
     persistSaves: persist,
+    // The state line of the run so far (the JSON of --print-state).
+    gameState: function () { return JSON.parse(UTF8ToString(_bb_web_state())); },
     setStatus: function (text) {
       statusBox.textContent = text;
       statusBox.style.display = text ? 'block' : 'none';

@@ -25,7 +25,12 @@ Driver& TheDriver() {
 // For the page (and its tests): how many frames ran, and when the first one was drawn.
 EM_JS(void, TellPage, (int frames), {
   Module['framesRun'] = frames;
-  if (!Module['firstFrameAt']) Module['firstFrameAt'] = performance.now();
+  if (!Module['firstFrameAt']) {
+    Module['firstFrameAt'] = performance.now();
+    // The canvas was made at the window's starting size; the page's layout gives it the size of the
+    // browser's window, and SDL takes that size (and the view its letterbox) on a resize.
+    window.dispatchEvent(new Event('resize'));
+  }
 });
 
 // Called on each of the browser's animation frames. A hidden tab gets none, so play stands still

@@ -6,10 +6,10 @@
   var statusBox = document.getElementById('status');
   var stateBox = document.getElementById('state');
 
-  // ?level=N&input=Replays/Level1.txt&frames=N&print-state[&seed=N&scene=Home]: the flags of the
+  // ?level=N&input=Replays/Level1.txt&frames=N&print-state[&seed=N&scene=Home&renderer=software]: the flags of the
   // desktop game. Content paths are relative to the content folder.
   var args = [];
-  var valued = { level: '--level', frames: '--frames', seed: '--seed', scene: '--scene' };
+  var valued = { level: '--level', frames: '--frames', seed: '--seed', scene: '--scene', renderer: '--renderer' };
   var paths = { input: '--input', replay: '--replay' };
   params.forEach(function (value, key) {
     if (valued[key]) args.push(valued[key], value);

@@ -8,6 +8,8 @@
 namespace bb::WebPlatform {
 namespace {
 
+constexpr double kLongestFrame = 0.25;  // seconds
+
 // noopener: the new tab gets no handle on the game's page.
 EM_JS(int, OpenInNewTab, (const char* url), {
   var w = window.open(UTF8ToString(url), '_blank', 'noopener');
@@ -29,7 +31,9 @@ double MeasureFrame() {
   double now = WebClock::NowSeconds();
   double dt = last < 0 ? 1.0 / 60.0 : now - last;
   last = now;
-  return dt;
+  // A hidden tab gets no animation frames: the gap it leaves (or any long stall) counts as one
+  // frame, as the desktop's limiter restarts after a hidden window, so play resumes where it was.
+  return dt > kLongestFrame ? 1.0 / 60.0 : dt;
 }
 
 void PersistSaves() { PersistNow(); }

@@ -13,7 +13,8 @@ inline constexpr const char* kSaveFolder = "/save";
 // Links open in a new tab of the browser instead of a desktop program.
 void InstallLinkOpener();
 
-// The seconds since the previous call (one period on the first): a frame's length in play.
+// The seconds since the previous call (one period on the first, and after a gap of more than a
+// quarter second, such as a hidden tab): a frame's length in play.
 double MeasureFrame();
 
 // Writes the saved data's folder to IndexedDB now (the page also does after each file closed in it).

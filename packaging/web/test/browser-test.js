@@ -165,6 +165,14 @@ async function tap(page, x, y) { await page.touchscreen.tap(x, y); }
     check(!s.home.policyShown, 'after a reload the policy is still accepted');
     await page.screenshot({ path: path.join(outDir, 'reloaded.png') });
 
+    // 5. Offline: the installed copy starts the game without the server.
+    await page.setOfflineMode(true);
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(() => (Module.framesRun || 0) >= 5, { timeout: 30000, polling: 50 });
+    s = await waitFor(page, 'the home screen offline', (st) => st.scene === 'Home' && st.home);
+    check(!!s, 'offline, the installed copy still starts at the home screen');
+    await page.setOfflineMode(false);
+
     check(offsite.length === 0, 'no request leaves localhost', offsite.slice(0, 5).join(' '));
     check(errors.length === 0, 'no errors on the page', errors.slice(0, 3).join(' | '));
   } catch (e) {

@@ -41,6 +41,8 @@
 
   function mountSaves() {
     FS.mkdir('/save');
+    // ?fresh-save: the saved data starts empty and stays in memory (tests, a clean look).
+    if (params.has('fresh-save')) return;
     FS.mount(IDBFS, {}, '/save');
     addRunDependency('saves');
     FS.syncfs(true, function (err) {

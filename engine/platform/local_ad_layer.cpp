@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/time.h"
 #include "engine/platform/preferences.h"
 
 namespace bb {
@@ -13,7 +12,7 @@ LocalAdLayer::LocalAdLayer(uint64_t seed, LocalAdTiming timing)
 
 void LocalAdLayer::SetClock(std::function<double()> clock) { _clock = std::move(clock); }
 
-double LocalAdLayer::Now() const { return _clock ? _clock() : static_cast<double>(Time::unscaledTime); }
+double LocalAdLayer::Now() const { return _clock ? _clock() : 0.0; }
 
 // splitmix64, as the game's own source, but a separate stream.
 float LocalAdLayer::Draw(float min, float max) const {

@@ -27,7 +27,8 @@ class LocalAdLayer : public AdLayer {
 
   explicit LocalAdLayer(uint64_t seed = 1, LocalAdTiming timing = {});
 
-  // The clock in seconds (default: the engine's unscaled time); tests set their own.
+  // The clock in seconds, given by the caller (the game passes the unscaled time, tests their
+  // own); the platform layer sits below the engine's clock. Without one, time stands at 0.
   void SetClock(std::function<double()> clock);
 
   void Initialize() override;

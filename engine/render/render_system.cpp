@@ -15,7 +15,6 @@
 #include "engine/render/sprite_grid.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture_cache.h"
-#include "engine/ui/canvas_renderer.h"
 
 namespace bb {
 namespace {
@@ -163,7 +162,7 @@ unsigned long long RenderSystem::PictureSignature() {
     ctx.Sign(&camPos, sizeof camPos);
     for (SpriteRenderer* sr : _drawn) DrawWorldSprite(ctx, *sr, camPos, ppu, vw, vh);
   }
-  DrawCanvases(ctx);
+  if (_overlay) _overlay(ctx);
   return signature;
 }
 
@@ -235,7 +234,7 @@ void RenderSystem::Draw() {
   SDL_SetRenderTarget(r, _target);
   DrawWorld(_target);
   DrawContext ctx(r, *_textures);
-  _stats.uiElementsDrawn = DrawCanvases(ctx);
+  _stats.uiElementsDrawn = _overlay ? _overlay(ctx) : 0;
 
   // The whole view, scaled once into the letterbox.
   SDL_SetRenderTarget(r, nullptr);

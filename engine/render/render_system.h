@@ -15,6 +15,7 @@ struct SDL_Texture;
 
 namespace bb {
 
+class DrawContext;
 class SpriteRenderer;
 class SpriteGrid;
 class TextureCache;
@@ -53,6 +54,11 @@ class RenderSystem : public EngineSystem {
   Color clearColor{0.36f, 0.58f, 0.98f, 1};  // when no camera is enabled
   Color barColor{0, 0, 0, 1};                // the letterbox bars
 
+  // What is drawn over the world, in screen space (the interface's canvases): the ui layer sits
+  // above render and registers its drawing here. Returns the number of elements drawn.
+  using OverlayDrawer = int (*)(DrawContext& ctx);
+  static void SetOverlayDrawer(OverlayDrawer draw) { _overlay = draw; }
+
   const RenderStats& stats() const { return _stats; }
   // The world renderers drawn by the last frame, in drawing order (tests).
   const std::vector<SpriteRenderer*>& lastDrawn() const { return _drawn; }
@@ -66,6 +72,7 @@ class RenderSystem : public EngineSystem {
   TextureCache& textures();
 
  private:
+  static inline OverlayDrawer _overlay = nullptr;
   RenderSystem();
   ~RenderSystem() override;
   void DropDeviceObjects();

@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/draw_context.h"
+#include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture_cache.h"
 #include "engine/ui/button.h"
@@ -144,5 +145,10 @@ int DrawCanvases(DrawContext& ctx) {
   }
   return drawn;
 }
+
+namespace {
+// Linked whole, the engine library runs this before main: every render system draws the canvases.
+[[maybe_unused]] const bool kRegistered = (RenderSystem::SetOverlayDrawer(&DrawCanvases), true);
+}  // namespace
 
 }  // namespace bb

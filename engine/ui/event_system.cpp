@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/input/devices/pointer_events.h"
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
 #include "engine/render/screen.h"
@@ -41,6 +42,13 @@ Button* ButtonOf(GameObject* go) {
   Button* b = go->GetComponentInParent<Button>();
   return b && b->interactable && b->isActiveAndEnabled() ? b : nullptr;
 }
+
+// The window's pointer presses come up through the input layer; linked whole, the engine library
+// sets this before main.
+[[maybe_unused]] const bool kPointerReceiver = (SetPointerReceiver([](Vector2 p, int id, bool down) {
+  if (down) EventSystem::Get().PointerDown(p, id);
+  else EventSystem::Get().PointerUp(p, id);
+}), true);
 
 }  // namespace
 

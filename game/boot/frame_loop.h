@@ -13,8 +13,8 @@
 #include "engine/input/input_script.h"
 #include "engine/platform/frame_limiter.h"
 #include "game/boot/frame_timing.h"
-#include "game/boot/launch_options.h"
 #include "game/boot/window_watch.h"
+#include "game/core/launch_options.h"
 
 namespace bb {
 

@@ -11,7 +11,6 @@
 #include "engine/animation/animation_system.h"
 #include "engine/audio/mixer_device.h"
 #include "engine/backends/frame_driver.h"
-#include "engine/backends/sdl/pointer_events.h"
 #include "engine/backends/renderer_choice.h"
 #include "engine/backends/sdl/sdl_events.h"
 #include "engine/backends/video_output.h"
@@ -21,10 +20,11 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
-#include "engine/physics2d/physics2d.h"
 #include "engine/input/devices/input_devices.h"
+#include "engine/input/devices/pointer_events.h"
 #include "engine/input/devices/window_shortcuts.h"
 #include "engine/input/input.h"
+#include "engine/physics2d/physics2d.h"
 #include "engine/platform/application.h"
 #include "engine/platform/float_mode.h"
 #include "engine/platform/log.h"
@@ -36,6 +36,7 @@
 #include "game/boot/frame_loop.h"
 #include "game/boot/run_log.h"
 #include "game/boot/version.h"
+#include "game/core/boot_hooks.h"
 #include "game/level/level_resume.h"
 
 namespace bb {
@@ -43,11 +44,6 @@ namespace {
 
 constexpr int kWindowWidth = 1280;
 constexpr int kWindowHeight = 720;
-
-std::vector<BootHook>& Hooks() {
-  static std::vector<BootHook> hooks;
-  return hooks;
-}
 
 std::string RendererName(VideoOutput* out) {
   SDL_RendererInfo info;
@@ -94,8 +90,6 @@ void ApplyRendererSetting(const std::string& name) {
 }
 
 }  // namespace
-
-void AddBootHook(BootHook hook) { Hooks().push_back(hook); }
 
 int RunGame(const std::vector<std::string>& args) {
   LaunchOptions options;
@@ -227,7 +221,7 @@ int RunGame(const LaunchOptions& given, std::function<double()> measureFrame) {
   RunReport::Add("time", [] { return Time::time; });
   RunReport::Add("scene", [] { return SceneManager::GetActiveScene().name; });
 
-  for (BootHook hook : Hooks()) hook(o);
+  RunBootHooks(o);
 
   std::string scene = o.scene;
   LevelResume::Reset();

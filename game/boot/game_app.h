@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/boot/launch_options.h"
+#include "game/core/launch_options.h"
 
 namespace bb {
 
@@ -15,10 +15,5 @@ int RunGame(const LaunchOptions& options);
 // The same with the frames' measured durations coming from `measureFrame` (seconds each frame
 // lasted) instead of the window's clock or a headless run's 1/60 s: tests of timing use it.
 int RunGame(const LaunchOptions& options, std::function<double()> measureFrame);
-
-// Hooks later modules add to the boot: called once after the content and the preferences are
-// ready and before the first scene loads (register engine systems, report keys).
-using BootHook = void (*)(const LaunchOptions& options);
-void AddBootHook(BootHook hook);
 
 }  // namespace bb

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/run_report.h"
-#include "game/boot/game_app.h"
+#include "game/core/boot_hooks.h"
 
 namespace bb {
 namespace {

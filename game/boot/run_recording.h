@@ -7,7 +7,7 @@
 
 #include "engine/input/input_recorder.h"
 #include "engine/input/input_script.h"
-#include "game/boot/launch_options.h"
+#include "game/core/launch_options.h"
 
 namespace bb {
 

@@ -11,9 +11,9 @@
 #include "engine/core/runtime.h"
 #include "engine/core/state_hash.h"
 #include "engine/platform/preferences.h"
-#include "game/boot/game_app.h"
+#include "game/core/boot_hooks.h"
+#include "game/core/game_manager.h"
 #include "game/flow/ui_manager.h"
-#include "game/level/game_manager.h"
 #include "game/physics/tamber_controller.h"
 #include "game/player/character_behavior.h"
 

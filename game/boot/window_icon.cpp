@@ -7,7 +7,7 @@
 #include "engine/core/resources.h"
 #include "engine/platform/log.h"
 #include "engine/render/render_system.h"
-#include "game/boot/game_app.h"
+#include "game/core/boot_hooks.h"
 
 namespace bb {
 namespace {

@@ -7,18 +7,13 @@
 
 namespace bb {
 
-constexpr int SaturatingAdd(int a, int b) {
-  const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-  if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(sum);
+// A wide intermediate result clamped into an int.
+constexpr int Saturate(std::int64_t value) {
+  if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  return static_cast<int>(value);
 }
-
-constexpr int SaturatingSub(int a, int b) {
-  const std::int64_t diff = static_cast<std::int64_t>(a) - b;
-  if (diff > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (diff < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(diff);
-}
+constexpr int SaturatingAdd(int a, int b) { return Saturate(static_cast<std::int64_t>(a) + b); }
+constexpr int SaturatingSub(int a, int b) { return Saturate(static_cast<std::int64_t>(a) - b); }
 
 }  // namespace bb

@@ -4,9 +4,9 @@
 #include "engine/core/reflection.h"
 #include "engine/core/transform.h"
 #include "engine/physics2d/box_collider2d.h"
+#include "game/core/game_audio.h"
 #include "game/enemies/health.h"
 #include "game/enemies/stomp_rays.h"
-#include "game/flow/audio_manager.h"
 #include "game/physics/tamber_controller.h"
 
 namespace bb {
@@ -25,7 +25,7 @@ void Beetle::CastRaysAbove() {
     if (_health->isBoss) player->AddHorizontalForce(-KnockbackForce * transform->localScale().x);
     _health->TakeDamage(DamagePerStomp, gameObject);
   }
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayCharacterStomp();
+  if (GameAudio* audio = GameAudio::Current()) audio->PlayCharacterStomp();
 }
 
 BB_REGISTER_TYPES {

@@ -5,8 +5,8 @@
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/physics2d/collider2d.h"
-#include "game/flow/camera_controller.h"
-#include "game/level/game_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/level_flow.h"
 #include "game/player/character_behavior.h"
 
 namespace bb {
@@ -14,7 +14,7 @@ namespace bb {
 void EnemyBullet::Update() {
   // Per frame, not per second: the frame rate is capped at 60, which makes this frame-exact.
   transform->Translate(transform->TransformDirection(_direction * _speed));
-  if (CameraController* camera = GameManager::_camera.get()) {
+  if (LevelCamera* camera = LevelCamera::Current()) {
     const Vector3 here = transform->position();
     const Vector3 view = camera->transform->position();
     if (Mathf::Abs(here.y - view.y) > 20 || Mathf::Abs(here.x - view.x) > 40) bb::Destroy(gameObject);

@@ -5,7 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/run_report.h"
 #include "engine/core/runtime.h"
-#include "game/boot/game_app.h"
+#include "game/core/boot_hooks.h"
 #include "game/enemies/give_damage_to_player.h"
 #include "game/enemies/health.h"
 #include "game/enemies/snail.h"

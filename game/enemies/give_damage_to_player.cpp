@@ -5,14 +5,14 @@
 #include "engine/core/reflection.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "game/core/game_audio.h"
+#include "game/core/zeb_animator.h"
 #include "game/enemies/enemy_contact.h"
 #include "game/enemies/knock_out.h"
 #include "game/enemies/simple_walk.h"
-#include "game/flow/audio_manager.h"
 #include "game/physics/fall_down.h"
 #include "game/physics/tamber_controller.h"
 #include "game/player/character_behavior.h"
-#include "game/world/zeb_animator.h"
 
 namespace bb {
 
@@ -54,7 +54,7 @@ void GiveDamageToPlayer::Die() {
   else
     gameObject->SetActive(false);
   if (auto* fall = GetComponent<FallDown>()) fall->_isFalled = true;
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayCharacterKill();
+  if (GameAudio* audio = GameAudio::Current()) audio->PlayCharacterKill();
 }
 
 BB_REGISTER_TYPES {

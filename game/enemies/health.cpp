@@ -9,12 +9,12 @@
 #include "engine/core/transform.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/core/game_manager.h"
+#include "game/core/interface_events.h"
+#include "game/core/zeb_animator.h"
+#include "game/core/zeb_image.h"
 #include "game/enemies/hurt_blink.h"
-#include "game/flow/ui_manager.h"
-#include "game/level/game_manager.h"
 #include "game/physics/fall_down.h"
-#include "game/world/zeb_animator.h"
-#include "game/world/zeb_image.h"
 
 namespace bb {
 
@@ -57,7 +57,7 @@ void Health::DestroyObject() {
   if (auto* fall = GetComponent<FallDown>()) fall->_isFalled = true;
   else StartCoroutine(DeactivateLater());
   if (isBoss)
-    if (UIManager* ui = GameManager::_UIManager.get()) ui->LevelClear();
+    if (InterfaceEvents* ui = InterfaceEvents::Current()) ui->LevelClear();
 }
 
 Routine Health::DeactivateLater() {

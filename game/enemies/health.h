@@ -8,7 +8,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
-#include "game/enemies/can_take_damage.h"
+#include "game/core/can_take_damage.h"
 
 namespace bb {
 

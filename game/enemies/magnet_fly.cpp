@@ -4,7 +4,7 @@
 #include "engine/core/reflection.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "game/world/zeb_debug.h"
+#include "game/core/zeb_debug.h"
 
 namespace bb {
 

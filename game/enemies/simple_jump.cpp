@@ -5,9 +5,9 @@
 #include "engine/core/reflection.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "game/core/zeb_animator.h"
+#include "game/core/zeb_debug.h"
 #include "game/physics/tamber_controller.h"
-#include "game/world/zeb_animator.h"
-#include "game/world/zeb_debug.h"
 
 namespace bb {
 

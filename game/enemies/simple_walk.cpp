@@ -5,11 +5,11 @@
 #include "engine/core/reflection.h"
 #include "engine/core/transform.h"
 #include "engine/physics2d/box_collider2d.h"
-#include "game/flow/camera_controller.h"
-#include "game/level/game_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/level_flow.h"
+#include "game/core/zeb_animator.h"
+#include "game/core/zeb_debug.h"
 #include "game/physics/tamber_controller.h"
-#include "game/world/zeb_animator.h"
-#include "game/world/zeb_debug.h"
 
 namespace bb {
 
@@ -34,7 +34,7 @@ void SimpleWalk::Update() {
   if (AvoidFalling) CheckForHoles();
   if (_animator) UpdateAnimator();
   if (waitingPlayer) {
-    CameraController* camera = GameManager::_camera.get();
+    LevelCamera* camera = LevelCamera::Current();
     Transform* player = _target.get();
     if (camera && player) {
       const float away = Mathf::Abs(transform->position().x - player->position().x);

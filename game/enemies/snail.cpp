@@ -7,16 +7,16 @@
 #include "engine/core/transform.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/core/game_audio.h"
+#include "game/core/zeb_animator.h"
 #include "game/enemies/enemy_contact.h"
 #include "game/enemies/give_damage_to_player.h"
 #include "game/enemies/hurt_blink.h"
 #include "game/enemies/knock_out.h"
 #include "game/enemies/simple_walk.h"
 #include "game/enemies/stomp_rays.h"
-#include "game/flow/audio_manager.h"
 #include "game/physics/tamber_controller.h"
 #include "game/player/character_behavior.h"
-#include "game/world/zeb_animator.h"
 
 namespace bb {
 
@@ -58,7 +58,7 @@ void Snail::FixedUpdate() {
 void Snail::CastRaysAbove() {
   if (_dead) return;
   if (!StompFromAbove(_boxCollider, NumberOfRays, PlayerMask, KnockbackForce)) return;
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayCharacterStomp();
+  if (GameAudio* audio = GameAudio::Current()) audio->PlayCharacterStomp();
   if (currentState == STATE::SLEEPING) Dash();
   else if (currentState == STATE::WALKING) Sleep();
 }
@@ -131,7 +131,7 @@ void Snail::Die() {
   if (auto* controller = GetComponent<TamberController>()) KnockOut(gameObject, controller);
   if (_simpleWalk) _simpleWalk->SetEnabled(false);
   if (_animator) ZebAnimator::UpdateAnimatorBool(_animator, "Idle", true);
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayCharacterKill();
+  if (GameAudio* audio = GameAudio::Current()) audio->PlayCharacterKill();
 }
 
 BB_REGISTER_TYPES {

@@ -12,7 +12,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "game/enemies/can_take_damage.h"
+#include "game/core/can_take_damage.h"
 
 namespace bb {
 

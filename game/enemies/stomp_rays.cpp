@@ -6,8 +6,8 @@
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/physics2d/debug_lines.h"
 #include "engine/physics2d/physics2d.h"
+#include "game/core/zeb_debug.h"
 #include "game/physics/tamber_controller.h"
-#include "game/world/zeb_debug.h"
 
 namespace bb {
 

@@ -6,7 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "game/flow/audio_manager.h"
+#include "game/core/game_audio.h"
 
 namespace bb {
 
@@ -24,7 +24,7 @@ void ThrowAttackAI::Update() {
     const Vector3 at = spawnPoint ? spawnPoint->position() : transform->position();
     Instantiate(Projectile, at, transform->eulerAngles());
   }
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayEnemyShoot();
+  if (GameAudio* audio = GameAudio::Current()) audio->PlayEnemyShoot();
 }
 
 BB_REGISTER_TYPES {

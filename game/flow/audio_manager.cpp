@@ -81,6 +81,7 @@ void AudioManager::OnSound() {
 }
 
 BB_REGISTER_TYPES {
+  GameAudio::Provide([]() -> GameAudio* { return AudioManager::Instance(); });
   TypeRegistry::Component<AudioManager>("AudioManager")
       .Field("characterSound", &AudioManager::characterSound)
       .Field("enemySound", &AudioManager::enemySound)

@@ -5,15 +5,15 @@
 // state set on the home screen carries into the levels and back.
 #include <vector>
 
-#include "engine/core/behaviour.h"
 #include "engine/core/object.h"
+#include "game/core/game_audio.h"
 
 namespace bb {
 
 class AudioClip;
 class AudioSource;
 
-class AudioManager : public Behaviour {
+class AudioManager : public GameAudio {
  public:
   static inline Weak<AudioManager> instance;
   static AudioManager* Instance() { return instance.get(); }
@@ -46,31 +46,31 @@ class AudioManager : public Behaviour {
 
   void Awake() override;
 
-  void PlayCharacterJump();
-  void PlayCharacterStomp();
-  void PlayCharacterDestroyBlock();
-  void PlayCharacterHitBlock();
-  void PlayCharacterHitCoin();
-  void PlayMushRoomAppear();
-  void PlayHitMushRoom();
-  void PlayCharacterGoDown();
-  void PlayCharacterKill();
-  void PlayFinishLevel();
-  void PlayCharacterShoot();
-  void PlayStrongJump();
-  void PlayEnemyShoot();
+  void PlayCharacterJump() override;
+  void PlayCharacterStomp() override;
+  void PlayCharacterDestroyBlock() override;
+  void PlayCharacterHitBlock() override;
+  void PlayCharacterHitCoin() override;
+  void PlayMushRoomAppear() override;
+  void PlayHitMushRoom() override;
+  void PlayCharacterGoDown() override;
+  void PlayCharacterKill() override;
+  void PlayFinishLevel() override;
+  void PlayCharacterShoot() override;
+  void PlayStrongJump() override;
+  void PlayEnemyShoot() override;
   // Mutes the music, then plays the out-of-time sound (deaths and the timer running out).
-  void PlayOutOfTime();
+  void PlayOutOfTime() override;
   // Starts the level track of the loaded level's world from its beginning.
-  void PlayMainMusic();
-  void PlayBonusMusic();
+  void PlayMainMusic() override;
+  void PlayBonusMusic() override;
   // Starts the home track, unless it is already the one playing (a home screen reloaded over
   // itself keeps its music running).
-  void PlayHomeMusic();
+  void PlayHomeMusic() override;
   // The level track for a world (1 to 4): its `worldMusic` entry, else `mainMusicMfx`.
   AudioClip* LevelMusicFor(int world) const;
-  void OffSound();
-  void OnSound();
+  void OffSound() override;
+  void OnSound() override;
 };
 
 }  // namespace bb

@@ -5,7 +5,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/run_report.h"
-#include "game/boot/game_app.h"
+#include "game/core/boot_hooks.h"
 #include "game/flow/audio_manager.h"
 
 namespace bb {

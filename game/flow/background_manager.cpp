@@ -2,7 +2,7 @@
 
 #include "engine/core/reflection.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/level/game_manager.h"
+#include "game/core/game_manager.h"
 #include "game/level/level_loader.h"
 
 namespace bb {

@@ -9,7 +9,7 @@
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
-#include "game/level/game_manager.h"
+#include "game/core/game_manager.h"
 #include "game/level/level_loader.h"
 
 namespace bb {
@@ -86,6 +86,7 @@ void CameraController::FixedUpdate() {
 void CameraController::JumpCamera(Vector3 _tartgetPos) { transform->SetPosition(_tartgetPos); }
 
 BB_REGISTER_TYPES {
+  LevelCamera::Provide([]() -> LevelCamera* { return CameraController::Instance(); });
   TypeRegistry::Component<CameraController>("CameraController").Field("CameraSpeed", &CameraController::CameraSpeed);
 }
 

@@ -4,13 +4,13 @@
 // wakes up, and tells the player's bounds, respawns and enemies what is on screen.
 #include <optional>
 
-#include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "game/core/level_flow.h"
 
 namespace bb {
 
-class CameraController : public Behaviour {
+class CameraController : public LevelCamera {
  public:
   float CameraSpeed = 0.3f;  // smoothing time of the follow, seconds
 
@@ -18,14 +18,14 @@ class CameraController : public Behaviour {
 
   // The camera follows only while this is true (off while the player dies and after the flag).
   bool FollowsPlayer() const { return _followsPlayer; }
-  void FollowsPlayer(bool value) { _followsPlayer = value; }
+  void FollowsPlayer(bool value) override { _followsPlayer = value; }
   // The view box in world units as it was when the camera woke up.
-  const Bounds& CameraBounds() const { return _cameraBounds; }
+  const Bounds& CameraBounds() const override { return _cameraBounds; }
   // The world x the view's right edge never passes: the map's right edge (cells cover x - 0.5 to
   // x + 0.5), taken from the level once it is built. Unset, the camera follows without a stop.
   std::optional<float> rightEdge;
   // Places the camera at once, without smoothing (respawns, passages).
-  void JumpCamera(Vector3 _tartgetPos);
+  void JumpCamera(Vector3 _tartgetPos) override;
 
   void Awake() override;
   void Start() override;

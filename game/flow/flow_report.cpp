@@ -9,10 +9,13 @@
 #include "engine/core/run_report.h"
 #include "engine/core/time.h"
 #include "engine/platform/preferences.h"
-#include "game/boot/game_app.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/core/boot_hooks.h"
+#include "game/core/game_manager.h"
+#include "game/flow/background_manager.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/ui_manager.h"
-#include "game/level/game_manager.h"
 
 namespace bb {
 namespace {
@@ -42,7 +45,15 @@ nlohmann::json Prefs() {
   return out;
 }
 
+// The backdrop picture the level shows.
+nlohmann::json BackdropState() {
+  BackgroundManager* bg = GameManager::_background.get();
+  if (!bg || !bg->layerBg || !bg->layerBg->sprite) return nullptr;
+  return bg->layerBg->sprite->path;
+}
+
 void FlowBoot(const LaunchOptions&) {
+  RunReport::Add("backdrop", BackdropState);
   RunReport::Add("timer", []() -> nlohmann::json {
     UIManager* ui = GameManager::_UIManager.get();
     return ui ? nlohmann::json(ui->shownTimer()) : nlohmann::json(nullptr);

@@ -6,10 +6,10 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/platform/application.h"
+#include "game/core/game_manager.h"
 #include "game/flow/audio_manager.h"
 #include "game/flow/camera_controller.h"
 #include "game/flow/ui_manager.h"
-#include "game/level/game_manager.h"
 #include "game/player/character_behavior.h"
 
 namespace bb {
@@ -58,6 +58,9 @@ void LevelManager::SpawnPlayer() {
   }
 }
 
-BB_REGISTER_TYPES { TypeRegistry::Component<LevelManager>("LevelManager"); }
+BB_REGISTER_TYPES {
+  LevelFlow::Provide([]() -> LevelFlow* { return LevelManager::Instance(); });
+  TypeRegistry::Component<LevelManager>("LevelManager");
+}
 
 }  // namespace bb

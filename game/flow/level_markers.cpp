@@ -4,11 +4,11 @@
 #include "engine/core/reflection.h"
 #include "engine/core/transform.h"
 #include "engine/physics2d/collider2d.h"
+#include "game/core/game_manager.h"
 #include "game/flow/audio_manager.h"
 #include "game/flow/camera_controller.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/ui_manager.h"
-#include "game/level/game_manager.h"
 #include "game/player/character_behavior.h"
 
 namespace bb {

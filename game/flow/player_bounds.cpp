@@ -7,9 +7,9 @@
 #include "engine/core/transform.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/render/camera.h"
+#include "game/core/game_manager.h"
 #include "game/flow/camera_controller.h"
 #include "game/flow/level_manager.h"
-#include "game/level/game_manager.h"
 #include "game/player/character_behavior.h"
 
 namespace bb {

@@ -13,12 +13,12 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/game_manager.h"
 #include "game/core/saturating.h"
+#include "game/core/zeb_image.h"
 #include "game/flow/audio_manager.h"
 #include "game/flow/level_manager.h"
 #include "game/frontend/ad_mananger.h"
-#include "game/level/game_manager.h"
-#include "game/world/zeb_image.h"
 
 namespace bb {
 
@@ -269,6 +269,7 @@ void UIManager::AdForLifeSeen() {
 }
 
 BB_REGISTER_TYPES {
+  InterfaceEvents::Provide([]() -> InterfaceEvents* { return GameManager::_UIManager.get(); });
   TypeRegistry::Component<UIManager>("UIManager")
       .Field("maskPanel", &UIManager::maskPanel)
       .Field("pausePanel", &UIManager::pausePanel)

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
+#include "game/core/interface_events.h"
 
 namespace bb {
 
@@ -17,7 +17,7 @@ class Image;
 class Sprite;
 class Text;
 
-class UIManager : public Behaviour {
+class UIManager : public InterfaceEvents {
  public:
   GameObject* maskPanel = nullptr;  // dims the level under every dialog
   GameObject* pausePanel = nullptr;
@@ -50,18 +50,18 @@ class UIManager : public Behaviour {
   void Start() override;
   void Update() override;
 
-  void SetHeart(int heart);
-  void GameLoad();
-  void GameReady();
+  void SetHeart(int heart) override;
+  void GameLoad() override;
+  void GameReady() override;
   // The level file could not be read: the loading panel stays, says so and offers the way home.
-  void ShowLoadError(const std::string& message);
+  void ShowLoadError(const std::string& message) override;
 
   // ---- the level's end states ----
   // Starts the game-over routine on this object.
-  void GameOver();
+  void GameOver() override;
   // 1 s, then the continue offer (coins, or a video one time in three) or the game-over dialog.
   Routine GameOverIE();
-  void LevelClear();
+  void LevelClear() override;
   // 1 s, then the clear dialog with its rating; stars, progress and coins are saved.
   Routine LevelClearIE();
   void ShowRetrieve();
@@ -69,9 +69,9 @@ class UIManager : public Behaviour {
   void ShowGameOver();
 
   // ---- the fire button ----
-  void NormalFireBtn();
+  void NormalFireBtn() override;
   void HighFireBtn();
-  void BlinkFireButton();
+  void BlinkFireButton() override;
 
   // ---- what the dialogs' controls call ----
   void Pause();

@@ -8,12 +8,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/run_report.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "engine/platform/local_ad_layer.h"
 #include "engine/platform/local_social_service.h"
 #include "engine/platform/log.h"
 #include "engine/platform/text_escape.h"
-#include "game/boot/game_app.h"
+#include "game/core/boot_hooks.h"
 #include "game/frontend/home_manager.h"
 #include "game/frontend/policy.h"
 
@@ -47,6 +48,7 @@ nlohmann::json AdState() {
 
 void FrontendBoot(const LaunchOptions& options) {
   g_ads = std::make_unique<LocalAdLayer>(options.seed);
+  g_ads->SetClock([] { return static_cast<double>(Time::unscaledTime); });
   AdLayer::SetCurrent(g_ads.get());
   g_social = std::make_unique<LocalSocialService>();
   g_social->Open(Application::persistentDataPath() + "/leaderboard.json");

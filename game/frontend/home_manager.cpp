@@ -8,19 +8,19 @@
 #include "engine/input/input.h"
 #include "engine/platform/ad_layer.h"
 #include "engine/platform/application.h"
-#include "engine/platform/social_service.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/social_service.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/focus_navigation.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/flow/audio_manager.h"
+#include "game/core/game_audio.h"
+#include "game/core/saturating.h"
 #include "game/frontend/back_key.h"
 #include "game/frontend/game_center.h"
 #include "game/frontend/level_panel.h"
-#include "game/frontend/saturating.h"
 #include "game/frontend/settings_panel.h"
 #include "game/frontend/store_links.h"
 
@@ -47,7 +47,7 @@ void HomeManager::Awake() { _instance = this; }
 void HomeManager::Start() {
   // The saved switch is applied whatever the ad layer's own "RemoveAds" says: skipping it there
   // left the icon and the sound out of step with the setting until the switch was pressed twice.
-  AudioManager* audio = AudioManager::Instance();
+  GameAudio* audio = GameAudio::Current();
   if (audio) audio->PlayHomeMusic();
   if (PlayerPrefs::GetInt("Sound") != 0) {
     SetSprite(soundImage, soundOff);
@@ -142,7 +142,7 @@ void HomeManager::UpdateCoin() {
 }
 
 void HomeManager::ToggleSound() {
-  AudioManager* audio = AudioManager::Instance();
+  GameAudio* audio = GameAudio::Current();
   if (PlayerPrefs::GetInt("Sound") != 0) {
     SetSprite(soundImage, soundOn);
     if (audio) audio->OnSound();

@@ -10,8 +10,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/saturating.h"
 #include "game/frontend/ad_mananger.h"
-#include "game/frontend/saturating.h"
 
 namespace bb {
 namespace {

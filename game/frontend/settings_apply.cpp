@@ -8,7 +8,7 @@
 #include "engine/core/runtime.h"
 #include "engine/input/devices/input_devices.h"
 #include "engine/render/render_system.h"
-#include "game/boot/game_app.h"
+#include "game/core/boot_hooks.h"
 #include "game/frontend/settings_bindings.h"
 #include "game/frontend/settings_panel.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/reflection.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
-#include "game/boot/game_app.h"
+#include "game/core/boot_hooks.h"
 #include "game/frontend/home_manager.h"
 #include "game/frontend/settings_panel.h"
 

@@ -9,7 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
-#include "game/boot/game_app.h"
+#include "game/core/boot_hooks.h"
 #include "game/frontend/home_manager.h"
 #include "game/frontend/level_panel.h"
 #include "game/frontend/settings_panel.h"

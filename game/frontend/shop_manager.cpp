@@ -5,7 +5,7 @@
 #include "engine/core/reflection.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/text.h"
-#include "game/frontend/saturating.h"
+#include "game/core/saturating.h"
 
 namespace bb {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
 #include "engine/core/transform.h"
-#include "game/level/game_manager.h"
+#include "game/core/game_manager.h"
 #include "game/level/level_loader.h"
 
 namespace bb {

@@ -12,7 +12,7 @@
 #include "engine/platform/fetch.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
-#include "game/flow/ui_manager.h"
+#include "game/core/interface_events.h"
 #include "game/level/level_file_reader.h"
 #include "game/level/level_numbers.h"
 #include "game/level/level_resume.h"

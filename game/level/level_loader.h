@@ -14,7 +14,7 @@
 
 namespace bb {
 
-class UIManager;
+class InterfaceEvents;
 
 class LevelLoader : public Behaviour {
  public:
@@ -36,7 +36,7 @@ class LevelLoader : public Behaviour {
   // The level number as read from "CurrentLevel" (not the file number); the backdrop and the
   // boss choice read it too.
   static inline int currentLevel = 0;
-  UIManager* _uiManager = nullptr;
+  InterfaceEvents* _uiManager = nullptr;
   static inline Weak<LevelLoader> _instance;
 
   void Awake() override;

@@ -8,12 +8,9 @@
 #include "engine/core/run_report.h"
 #include "engine/core/transform.h"
 #include "engine/platform/application.h"
-#include "engine/render/sprite.h"
-#include "engine/render/sprite_renderer.h"
-#include "game/boot/game_app.h"
-#include "game/flow/background_manager.h"
-#include "game/flow/camera_controller.h"
-#include "game/level/game_manager.h"
+#include "game/core/boot_hooks.h"
+#include "game/core/game_manager.h"
+#include "game/core/level_flow.h"
 #include "game/level/level_loader.h"
 
 namespace bb {
@@ -33,16 +30,10 @@ void ListObjects(const LevelLoader& loader) {
 void QuitUnreadable(const LevelLoader&) { Application::Quit(1); }
 
 nlohmann::json CameraState() {
-  CameraController* cam = CameraController::Instance();
+  LevelCamera* cam = LevelCamera::Current();
   if (!cam) return nullptr;
   Vector3 p = cam->transform->position();
   return {{"x", p.x}, {"y", p.y}};
-}
-
-nlohmann::json BackdropState() {
-  BackgroundManager* bg = GameManager::_background.get();
-  if (!bg || !bg->layerBg || !bg->layerBg->sprite) return nullptr;
-  return bg->layerBg->sprite->path;
 }
 
 void LevelBoot(const LaunchOptions& options) {
@@ -67,7 +58,6 @@ void LevelBoot(const LaunchOptions& options) {
     return l ? l->placed().size() : size_t{0};
   });
   RunReport::Add("camera", CameraState);
-  RunReport::Add("backdrop", BackdropState);
   RunReport::Add("coins", [] { return GameManager::_gotCoin; });
   RunReport::Add("hearts", [] { return GameManager::_heart; });
 }

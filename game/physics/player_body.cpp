@@ -1,12 +1,12 @@
 #include "game/physics/player_body.h"
 
 #include "engine/core/game_object.h"
-#include "game/player/character_behavior.h"
+#include "game/core/player_character.h"
 
 namespace bb {
 
 bool IsPlayerBody(const GameObject* body) {
-  return body && (body->GetComponent<CharacterBehavior>() || body->CompareTag("Player"));
+  return body && (body->GetComponent<PlayerCharacter>() || body->CompareTag("Player"));
 }
 
 }  // namespace bb

@@ -11,10 +11,10 @@
 #include "engine/physics2d/debug_lines.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/platform/log.h"
+#include "game/core/zeb_debug.h"
 #include "game/physics/ground_friction.h"
 #include "game/physics/path_movement.h"
 #include "game/physics/tamber_controller_physics_volume2d.h"
-#include "game/world/zeb_debug.h"
 
 namespace bb {
 namespace {

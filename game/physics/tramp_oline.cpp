@@ -7,10 +7,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
 #include "engine/physics2d/box_collider2d.h"
-#include "game/flow/audio_manager.h"
+#include "game/core/game_audio.h"
+#include "game/core/zeb_animator.h"
+#include "game/core/zeb_debug.h"
 #include "game/physics/tamber_controller.h"
-#include "game/world/zeb_animator.h"
-#include "game/world/zeb_debug.h"
 
 namespace bb {
 
@@ -34,7 +34,7 @@ void TrampOline::Update() {
   if (!controller || controller->Speed().y >= 0) return;
   controller->SetVerticalForce(std::sqrt(std::max(0.f, JumpPlatformBoost * -2 * controller->Parameters().Gravity)));
   if (auto* animator = GetComponent<Animator>()) ZebAnimator::SetAnimatorTrigger(animator, "Bounce");
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayStrongJump();
+  if (GameAudio* audio = GameAudio::Current()) audio->PlayStrongJump();
 }
 
 BB_REGISTER_TYPES {

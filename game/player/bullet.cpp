@@ -6,7 +6,7 @@
 #include "engine/core/reflection.h"
 #include "engine/core/transform.h"
 #include "engine/physics2d/collider2d.h"
-#include "game/enemies/can_take_damage.h"
+#include "game/core/can_take_damage.h"
 
 namespace bb {
 

@@ -14,12 +14,12 @@
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/core/level_flow.h"
 #include "game/core/saturating.h"
-#include "game/flow/level_manager.h"
+#include "game/core/zeb_animator.h"
+#include "game/core/zeb_image.h"
 #include "game/physics/tamber_controller.h"
 #include "game/player/controller_physics_volume2d.h"
-#include "game/world/zeb_animator.h"
-#include "game/world/zeb_image.h"
 
 namespace bb {
 
@@ -246,7 +246,7 @@ void CharacterBehavior::OnTriggerEnter2D(Collider2D* other) {
   if (!other) return;
   // A trap kills whatever protects the character: shield and transition only keep enemies off.
   if (Transform* parent = other->transform->parent(); parent && parent->gameObject->name == "trap")
-    if (LevelManager* manager = LevelManager::Instance()) manager->KillPlayer();
+    if (LevelFlow* manager = LevelFlow::Current()) manager->KillPlayer();
   if (auto* marker = other->GetComponent<HiddenObject>()) {
     posXGoThrough = other->transform->position().x;
     canGoThrough = true;
@@ -284,7 +284,7 @@ void CharacterBehavior::TakeDamage(int damage, Object* /*instigator*/) {
     StartCoroutine(ZebImage::Flicker(renderer, Color32{255, 20, 20, 255}.ToColor(), 0.05f, 0.5f));
   _health = SaturatingSub(_health, damage);
   if (_health <= 0)
-    if (LevelManager* manager = LevelManager::Instance()) manager->KillPlayer();
+    if (LevelFlow* manager = LevelFlow::Current()) manager->KillPlayer();
 }
 
 Routine CharacterBehavior::ResetLayerCollision(float delay) {

@@ -11,11 +11,12 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "game/enemies/can_take_damage.h"
+#include "game/core/can_take_damage.h"
+#include "game/core/player_character.h"
 #include "game/player/character_behavior_parameters.h"
 #include "game/player/character_behavior_permissions.h"
 #include "game/player/character_behavior_state.h"
-#include "game/world/hidden_object.h"
+#include "game/player/hidden_object.h"
 
 namespace bb {
 
@@ -25,7 +26,7 @@ class ControllerPhysicsVolume2D;
 class GameObject;
 class TamberController;
 
-class CharacterBehavior : public Behaviour, public CanTakeDamage {
+class CharacterBehavior : public Behaviour, public CanTakeDamage, public PlayerCharacter {
  public:
   // The player's forms. The form decides how enemies and the fire button treat the character and
   // which animation layer shows it; it changes no movement value.

@@ -8,10 +8,10 @@
 #include "engine/core/layers.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "game/flow/audio_manager.h"
+#include "game/core/game_audio.h"
+#include "game/core/zeb_debug.h"
 #include "game/physics/tamber_controller.h"
 #include "game/player/character_behavior.h"
-#include "game/world/zeb_debug.h"
 
 namespace bb {
 
@@ -70,7 +70,7 @@ void CharacterBehavior::JumpStart() {
   _jumpButtonPressed = true;
   _jumpButtonReleased = false;
 
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayCharacterJump();
+  if (GameAudio* audio = GameAudio::Current()) audio->PlayCharacterJump();
 
   const float gravity = std::fabs(_controller->Parameters().Gravity);
   if (s.WallClinging) {

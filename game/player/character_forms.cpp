@@ -10,16 +10,16 @@
 #include "engine/physics2d/collider2d.h"
 #include "engine/platform/log.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/core/game_audio.h"
+#include "game/core/game_manager.h"
+#include "game/core/interface_events.h"
+#include "game/core/level_flow.h"
 #include "game/core/saturating.h"
-#include "game/flow/audio_manager.h"
-#include "game/flow/camera_controller.h"
-#include "game/flow/ui_manager.h"
-#include "game/level/game_manager.h"
+#include "game/core/zeb_animator.h"
+#include "game/core/zeb_image.h"
 #include "game/level/level_load.h"
 #include "game/physics/tamber_controller.h"
 #include "game/player/character_behavior.h"
-#include "game/world/zeb_animator.h"
-#include "game/world/zeb_image.h"
 
 namespace bb {
 namespace {
@@ -58,7 +58,7 @@ void CharacterBehavior::GetFlower() {
   currentState = STATE::FLOWER;
   StartCoroutine(ChangeFlowerCharacter());
   hidenState = true;
-  if (UIManager* ui = GameManager::_UIManager.get()) ui->BlinkFireButton();
+  if (InterfaceEvents* ui = InterfaceEvents::Current()) ui->BlinkFireButton();
   FlickerAll(kFormFlicker, 0.1f, 1);
 }
 
@@ -66,7 +66,7 @@ void CharacterBehavior::RevertToNormal() {
   currentState = STATE::NORMAL;
   StartCoroutine(ChangeNormalCharacter());
   hidenState = true;
-  if (UIManager* ui = GameManager::_UIManager.get()) ui->NormalFireBtn();
+  if (InterfaceEvents* ui = InterfaceEvents::Current()) ui->NormalFireBtn();
   FlickerAll(kFormFlicker, 0.1f, 1);
 }
 
@@ -109,7 +109,7 @@ void CharacterBehavior::GiveHealth(int health, Object* /*instigator*/) {
 // ---- death and respawn --------------------------------------------------------------------------
 
 void CharacterBehavior::Kill() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayOutOfTime();
+  if (GameAudio* audio = GameAudio::Current()) audio->PlayOutOfTime();
   if (_controller) _controller->CollisionsOff();
   if (auto* collider = GetComponent<Collider2D>()) collider->SetEnabled(false);
   _behaviorState.IsDead = true;
@@ -145,7 +145,7 @@ void CharacterBehavior::GoEnter() {
   // The marker is still underfoot for the first frames of the descent: a second press must not
   // start a second descent that would pull the character back to the pipe after it has arrived.
   if (!canGoThrough || goThrough) return;
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayCharacterGoDown();
+  if (GameAudio* audio = GameAudio::Current()) audio->PlayCharacterGoDown();
   const Vector3 p = transform->position();
   StartCoroutine(GoThroughIE(Vector3(posXGoThrough, p.y, p.z), Vector3(posXGoThrough, p.y - 10, p.z), 2));
 }
@@ -166,9 +166,9 @@ Routine CharacterBehavior::GoThroughIE(Vector3 startPos, Vector3 endPos, float t
 }
 
 void CharacterBehavior::Fall() {
-  CameraController* camera = GameManager::_camera.get();
+  LevelCamera* camera = LevelCamera::Current();
   LevelLoad* level = GameManager::_levelLoad.get();
-  AudioManager* audio = AudioManager::Instance();
+  GameAudio* audio = GameAudio::Current();
   if (camera) camera->FollowsPlayer(false);
   if (auto* renderer = GetComponent<SpriteRenderer>()) renderer->sortingOrder = 1;
   if (!camera || !level) return;

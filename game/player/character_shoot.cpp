@@ -5,7 +5,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "game/flow/audio_manager.h"
+#include "game/core/game_audio.h"
 #include "game/physics/tamber_controller.h"
 #include "game/player/bullet.h"
 
@@ -14,7 +14,7 @@ namespace bb {
 void CharacterShoot::Start() { _controller = GetComponent<TamberController>(); }
 
 void CharacterShoot::ShootOnce() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayCharacterShoot();
+  if (GameAudio* audio = GameAudio::Current()) audio->PlayCharacterShoot();
   FireProjectile();
   _fireTimer = 0;
 }

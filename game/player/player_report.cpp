@@ -4,7 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/run_report.h"
 #include "engine/core/transform.h"
-#include "game/boot/game_app.h"
+#include "game/core/boot_hooks.h"
 #include "game/physics/tamber_controller.h"
 #include "game/player/character_behavior.h"
 #include "game/player/input_manager.h"

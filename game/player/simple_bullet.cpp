@@ -6,7 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "game/enemies/can_take_damage.h"
+#include "game/core/can_take_damage.h"
 
 namespace bb {
 

@@ -11,13 +11,13 @@
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/core/game_audio.h"
+#include "game/core/game_manager.h"
+#include "game/core/zeb_animator.h"
+#include "game/core/zeb_debug.h"
+#include "game/core/zeb_move_object.h"
 #include "game/enemies/give_damage_to_player.h"
-#include "game/flow/audio_manager.h"
-#include "game/level/game_manager.h"
 #include "game/physics/tamber_controller.h"
-#include "game/world/zeb_animator.h"
-#include "game/world/zeb_debug.h"
-#include "game/world/zeb_move_object.h"
 
 namespace bb {
 
@@ -29,7 +29,7 @@ T* At(const std::vector<T*>& list, int index) {
   return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : nullptr;
 }
 
-AudioManager* Audio() { return AudioManager::Instance(); }
+GameAudio* Audio() { return GameAudio::Current(); }
 
 constexpr float kBounceTime = 0.05f;  // each way, seconds
 
@@ -89,7 +89,7 @@ void Block::OnTriggerEnter2D(Collider2D* other) {
   if (currentBlockType == BLOCK_TYPE::DESTROYABLE_BLOCK && !holdsItem) {
     _broken = true;
     CheckEnemyUp();
-    if (AudioManager* audio = Audio()) audio->PlayCharacterDestroyBlock();
+    if (GameAudio* audio = Audio()) audio->PlayCharacterDestroyBlock();
     if (effectGenerate)
       Instantiate(effectGenerate, Vector3(self.x, self.y + 2.5f, self.z), transform->eulerAngles());
     StartCoroutine(DisableSprite());
@@ -111,7 +111,7 @@ void Block::ReleaseItem() {
   // It can neither be collected nor act while it rises.
   if (auto* collider = item->GetComponent<Collider2D>()) collider->SetEnabled(false);
 
-  AudioManager* audio = Audio();
+  GameAudio* audio = Audio();
   if (currentItemGenerateType == ITEM_GENERATE_TYPE::COIN) {
     if (audio) {
       audio->PlayCharacterHitCoin();

@@ -5,8 +5,8 @@
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/physics2d/collider2d.h"
-#include "game/flow/audio_manager.h"
-#include "game/level/game_manager.h"
+#include "game/core/game_audio.h"
+#include "game/core/game_manager.h"
 #include "game/player/character_behavior.h"
 
 namespace bb {
@@ -14,7 +14,7 @@ namespace bb {
 void Coin::OnTriggerEnter2D(Collider2D* other) {
   if (!other || !other->GetComponent<CharacterBehavior>()) return;
   GameManager::_gotCoin += 1;
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayCharacterHitCoin();
+  if (GameAudio* audio = GameAudio::Current()) audio->PlayCharacterHitCoin();
   gameObject->SetActive(false);
   if (Effect) Instantiate(Effect, transform->position(), transform->eulerAngles());
 }

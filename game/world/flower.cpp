@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
 #include "engine/physics2d/collider2d.h"
-#include "game/flow/audio_manager.h"
+#include "game/core/game_audio.h"
 #include "game/player/character_behavior.h"
 
 namespace bb {
@@ -12,7 +12,7 @@ void Flower::OnTriggerEnter2D(Collider2D* other) {
   auto* player = other ? other->GetComponent<CharacterBehavior>() : nullptr;
   if (!player) return;
   player->GetFlower();
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayHitMushRoom();
+  if (GameAudio* audio = GameAudio::Current()) audio->PlayHitMushRoom();
   gameObject->SetActive(false);
 }
 

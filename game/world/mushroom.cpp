@@ -7,11 +7,11 @@
 #include "engine/core/reflection.h"
 #include "engine/core/transform.h"
 #include "engine/physics2d/box_collider2d.h"
-#include "game/flow/audio_manager.h"
+#include "game/core/game_audio.h"
+#include "game/core/zeb_animator.h"
+#include "game/core/zeb_debug.h"
 #include "game/physics/tamber_controller.h"
 #include "game/player/character_behavior.h"
-#include "game/world/zeb_animator.h"
-#include "game/world/zeb_debug.h"
 
 namespace bb {
 
@@ -62,7 +62,7 @@ void Mushroom::OnTriggerEnter2D(Collider2D* other) {
   auto* player = other ? other->GetComponent<CharacterBehavior>() : nullptr;
   if (!player) return;
   player->GetMushRoom();
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayHitMushRoom();
+  if (GameAudio* audio = GameAudio::Current()) audio->PlayHitMushRoom();
   gameObject->SetActive(false);
 }
 

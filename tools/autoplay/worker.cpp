@@ -14,7 +14,7 @@
 #include "engine/core/state_hash.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
-#include "game/boot/game_app.h"
+#include "game/core/boot_hooks.h"
 #include "game/enemies/health.h"
 #include "game/level/level_loader.h"
 #include "game/physics/tamber_controller.h"

@@ -23,6 +23,7 @@
 #include "engine/ui/bitmap_font.h"
 #include "engine/ui/canvas.h"
 #include "game/boot/game_app.h"
+#include "game/core/boot_hooks.h"
 #include "game/level/level_loader.h"
 #include "game/level/level_numbers.h"
 

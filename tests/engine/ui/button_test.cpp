@@ -1,8 +1,13 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/backends/video_output.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
+#include "engine/input/devices/pointer_events.h"
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
 #include "engine/render/screen.h"
@@ -385,6 +390,64 @@ TEST_F(ButtonFocusTest, PressByNameClicksOnlyAnActiveInteractableButton) {
   EXPECT_FALSE(EventSystem::PressByName("Nothing here"));
   EXPECT_EQ(Log::EndCapture().size(), 3u) << "each refused click is a warning";
   EXPECT_EQ(clicks, 1);
+}
+
+// A window drawn at twice the size its pointer coordinates use (a HiDPI screen).
+class HiDpiWindow : public VideoOutput {
+ public:
+  SDL_Renderer* renderer() override { return nullptr; }
+  void OutputSize(int& width, int& height) override { width = 1366, height = 768; }
+  void PointerSpaceSize(int& width, int& height) override { width = 683, height = 384; }
+  void Present() override {}
+  bool SavePng(const std::string&, std::string*) override { return false; }
+};
+
+// The window's own events come up through the input layer into the event system.
+TEST_F(ButtonTest, WindowPointerEventsReachTheButtons) {
+  int clicks = 0;
+  MakeButton("Play", {100, 30, 20, 10}, &clicks);
+  HiDpiWindow window;
+  const Vector2 at = Window(110, 35);  // in output pixels
+  auto mouse = [&](Uint32 type, Uint8 button, Uint32 which) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.which = which;
+    e.button.x = static_cast<Sint32>(at.x / 2);
+    e.button.y = static_cast<Sint32>(at.y / 2);
+    return e;
+  };
+  auto finger = [&](Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = 3;
+    e.tfinger.x = at.x / 1366;
+    e.tfinger.y = at.y / 768;
+    return e;
+  };
+  struct Case {
+    const char* name;
+    SDL_Event down, up;
+    int clicks;
+  };
+  const Case cases[] = {
+      {"left mouse button", mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 0), mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 0), 1},
+      {"right mouse button", mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 0), mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 0), 0},
+      {"a touch's mouse copy", mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+       mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), 0},
+      {"a finger", finger(SDL_FINGERDOWN), finger(SDL_FINGERUP), 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clicks = 0;
+    EXPECT_TRUE(ForwardPointerEvent(c.down, window));
+    EXPECT_TRUE(ForwardPointerEvent(c.up, window));
+    EventSystem::Get().BeginFrame();
+    EXPECT_EQ(clicks, c.clicks);
+  }
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  EXPECT_FALSE(ForwardPointerEvent(key, window));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 #include "engine/platform/log.h"
 #include "game/boot/game_app.h"
-#include "game/boot/launch_options.h"
+#include "game/core/launch_options.h"
 #include "tests/support/run_app.h"
 
 namespace bb::test {

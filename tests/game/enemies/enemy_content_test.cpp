@@ -13,16 +13,16 @@
 #include "engine/core/resources.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/platform/log.h"
+#include "engine/platform/preferences.h"
+#include "game/core/zeb_animator.h"
 #include "game/enemies/boss_generate.h"
 #include "game/enemies/enemy_bullet.h"
 #include "game/enemies/magnet_fly.h"
 #include "game/enemies/simple_jump.h"
 #include "game/enemies/throw_attack_ai.h"
 #include "game/level/level_loader.h"
-#include "engine/platform/preferences.h"
 #include "game/physics/fall_down.h"
 #include "game/physics/path_movement.h"
-#include "game/world/zeb_animator.h"
 #include "tests/game/enemies/enemy_world.h"
 
 namespace bb::test {

@@ -6,10 +6,10 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/core/game_manager.h"
 #include "game/flow/background_manager.h"
 #include "game/flow/rotate_ui.h"
 #include "game/flow/scale_background.h"
-#include "game/level/game_manager.h"
 #include "game/level/level_loader.h"
 #include "tests/support/runtime_fixture.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/render/camera.h"
-#include "game/level/game_manager.h"
+#include "game/core/game_manager.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace bb::test {

@@ -17,14 +17,14 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/game_manager.h"
 #include "game/flow/camera_controller.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/level_markers.h"
 #include "game/flow/player_bounds.h"
 #include "game/flow/ui_manager.h"
-#include "game/level/game_manager.h"
 #include "game/level/level_load.h"
-#include "game/world/hidden_object.h"
+#include "game/player/hidden_object.h"
 #include "tests/game/player/player_world.h"
 
 namespace bb::test {

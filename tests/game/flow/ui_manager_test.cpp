@@ -9,7 +9,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/level/game_manager.h"
+#include "game/core/game_manager.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace bb::test {

@@ -5,11 +5,11 @@
 
 #include "engine/core/runtime.h"
 #include "engine/ui/button.h"
+#include "game/core/game_manager.h"
 #include "game/flow/audio_manager.h"
 #include "game/flow/ui_manager.h"
 #include "game/frontend/ad_mananger.h"
 #include "game/frontend/game_center.h"
-#include "game/level/game_manager.h"
 #include "game/level/level_loader.h"
 #include "tests/game/frontend/home_scene_fixture.h"
 

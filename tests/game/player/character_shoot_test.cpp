@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/resources.h"
-#include "game/enemies/can_take_damage.h"
+#include "game/core/can_take_damage.h"
 #include "game/player/character_shoot.h"
 #include "game/player/simple_bullet.h"
 #include "tests/game/player/player_world.h"

@@ -8,9 +8,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/physics/tile_join.h"
 #include "game/physics/tramp_oline.h"
-#include "game/physics/water.h"
 #include "game/player/character_shoot.h"
 #include "game/player/simple_bullet.h"
+#include "game/player/water.h"
 #include "tests/game/player/player_world.h"
 
 namespace bb::test {

@@ -15,9 +15,9 @@
 #include "engine/physics2d/collider2d.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/core/game_manager.h"
 #include "game/enemies/give_damage_to_player.h"
 #include "game/flow/audio_manager.h"
-#include "game/level/game_manager.h"
 #include "game/world/block.h"
 #include "tests/game/player/player_world.h"
 

@@ -4,8 +4,8 @@
 
 #include "game/physics/tamber_controller_physics_volume2d.h"
 #include "game/physics/tile_join.h"
-#include "game/physics/water.h"
 #include "game/player/controller_physics_volume2d.h"
+#include "game/player/water.h"
 #include "tests/game/player/player_world.h"
 
 namespace bb::test {

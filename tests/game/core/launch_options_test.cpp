@@ -1,4 +1,4 @@
-#include "game/boot/launch_options.h"
+#include "game/core/launch_options.h"
 
 #include <gtest/gtest.h>
 

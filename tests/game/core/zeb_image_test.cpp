@@ -8,7 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
-#include "game/world/zeb_image.h"
+#include "game/core/zeb_image.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace bb::test {

@@ -1,4 +1,4 @@
-#include "game/world/zeb_animator.h"
+#include "game/core/zeb_animator.h"
 
 namespace bb {
 

@@ -1,4 +1,4 @@
-#include "game/world/zeb_debug.h"
+#include "game/core/zeb_debug.h"
 
 #include "engine/physics2d/debug_lines.h"
 #include "engine/physics2d/physics2d.h"

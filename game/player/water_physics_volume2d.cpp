@@ -1,4 +1,4 @@
-#include "game/physics/water_physics_volume2d.h"
+#include "game/player/water_physics_volume2d.h"
 
 #include "engine/core/reflection.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/physics2d/box_collider2d.h"
-#include "game/world/zeb_move_object.h"
+#include "game/core/zeb_move_object.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace bb::test {

@@ -1,5 +1,5 @@
 #include "engine/core/game_object.h"
-#include "game/world/zeb_debug.h"
+#include "game/core/zeb_debug.h"
 #include "tests/engine/physics2d/physics_fixture.h"
 
 namespace bb::test {

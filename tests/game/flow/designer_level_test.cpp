@@ -1,5 +1,5 @@
 // A designer's level file played directly, and reloaded in place with the player put back.
-#include "game/level/designer_level.h"
+#include "game/flow/designer_level.h"
 
 #include <gtest/gtest.h>
 

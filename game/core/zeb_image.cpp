@@ -1,4 +1,4 @@
-#include "game/world/zeb_image.h"
+#include "game/core/zeb_image.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/world/zeb_move_object.h"
+#include "game/core/zeb_move_object.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"

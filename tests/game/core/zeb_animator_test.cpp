@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/log.h"
-#include "game/world/zeb_animator.h"
+#include "game/core/zeb_animator.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace bb::test {

@@ -1,4 +1,4 @@
-#include "game/world/hidden_object.h"
+#include "game/player/hidden_object.h"
 
 #include "engine/core/reflection.h"
 

@@ -1,4 +1,4 @@
-#include "game/physics/water.h"
+#include "game/player/water.h"
 
 #include <cmath>
 

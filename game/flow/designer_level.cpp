@@ -1,4 +1,4 @@
-#include "game/level/designer_level.h"
+#include "game/flow/designer_level.h"
 
 #include <SDL.h>
 
@@ -13,8 +13,8 @@
 #include "engine/core/transform.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
-#include "game/boot/game_app.h"
-#include "game/flow/camera_controller.h"
+#include "game/core/boot_hooks.h"
+#include "game/core/level_flow.h"
 #include "game/player/start_marker_spawn.h"
 
 namespace bb {
@@ -131,7 +131,7 @@ void DesignerReload::Reload() {
   // from before it is kept.
   if (loader && loader->loadLevelDone) {
     if (GameObject* player = GameObject::FindWithTag("Player")) _player = player->transform->position();
-    if (CameraController* camera = CameraController::Instance()) _camera = camera->transform->position();
+    if (LevelCamera* camera = LevelCamera::Current()) _camera = camera->transform->position();
   }
   _oldLoader = loader;
   _restorePending = true;
@@ -149,7 +149,7 @@ void DesignerReload::PutBack() {
   _restorePending = false;
   if (!_player) return;
   if (GameObject* player = GameObject::FindWithTag("Player")) player->transform->SetPosition(*_player);
-  if (CameraController* camera = CameraController::Instance(); camera && _camera) camera->JumpCamera(*_camera);
+  if (LevelCamera* camera = LevelCamera::Current(); camera && _camera) camera->JumpCamera(*_camera);
   Log::Info("Designer: player put back at (" + std::to_string(_player->x) + ", " + std::to_string(_player->y) + ")");
 }
 

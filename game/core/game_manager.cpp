@@ -1,9 +1,9 @@
-#include "game/level/game_manager.h"
+#include "game/core/game_manager.h"
 
 #include "engine/core/reflection.h"
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
-#include "game/flow/ui_manager.h"
+#include "game/core/interface_events.h"
 
 namespace bb {
 
@@ -15,7 +15,7 @@ void GameManager::Start() {
   int life = PlayerPrefs::GetInt("Life");
   // Three and four hearts are bought in the shop; anything else is the free two.
   _heart = (life == 3 || life == 4) ? life : 2;
-  if (UIManager* ui = _UIManager.get()) ui->SetHeart(_heart);
+  if (InterfaceEvents* ui = InterfaceEvents::Current()) ui->SetHeart(_heart);
 }
 
 BB_REGISTER_TYPES { TypeRegistry::Component<GameManager>("GameManager"); }

@@ -14,7 +14,7 @@
 
 #include "engine/backends/web/web_platform.h"
 #include "game/boot/game_app.h"
-#include "game/boot/launch_options.h"
+#include "game/core/launch_options.h"
 
 namespace {
 

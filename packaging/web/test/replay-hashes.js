@@ -1,6 +1,6 @@
 // Plays shipped replays in headless chromium and compares each run's state hash with the one the
 // replay stores (the desktop's). Not part of make test-web (real time: a level takes its length).
-//   node replay-hashes.js URL CONTENT_DIR PAGES LEVEL...
+//   node replay-hashes.js URL CONTENT_DIR BROWSERS LEVEL...
 // Prints one line per level and "N passed, N failed".
 'use strict';
 const fs = require('fs');
@@ -24,15 +24,16 @@ function replayOf(level) {
 }
 
 (async () => {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'brickbound-replays-'));
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args, ignoreDefaultArgs: true,
-    defaultViewport: { width: 640, height: 360 }, protocolTimeout: 600000 });
   let passed = 0, failed = 0;
   const queue = levels.slice();
+  // One browser a worker: a browser gives animation frames to its front page only.
   async function worker() {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'brickbound-replays-'));
+    const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
+    if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+    const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args, ignoreDefaultArgs: true,
+      defaultViewport: { width: 640, height: 360 }, protocolTimeout: 600000 });
     while (queue.length) {
       const level = queue.shift();
       const r = replayOf(level);
@@ -54,10 +55,10 @@ function replayOf(level) {
         await page.close();
       }
     }
+    await browser.close();
+    fs.rmSync(profile, { recursive: true, force: true });
   }
   await Promise.all(Array.from({ length: Number(pagesText) || 4 }, worker));
-  await browser.close();
-  fs.rmSync(profile, { recursive: true, force: true });
   console.log(`${passed} passed, ${failed} failed`);
   process.exit(failed ? 1 : 0);
 })();

@@ -13,7 +13,7 @@ namespace {
 struct Driver {
   std::function<bool()> frame;
   std::function<void()> finished;
-  double lastFrame = -1;
+  double nextFrame = -1;  // the grid of deadlines the game's frames keep to
   int frames = 0;
 };
 
@@ -36,14 +36,17 @@ EM_JS(void, TellPage, (int frames), {
 // Called on each of the browser's animation frames. A hidden tab gets none, so play stands still
 // there without any code of ours. A display faster than the target rate skips animation frames
 // instead of running more game frames, as the desktop's limiter waits (some per-frame logic
-// counts frames).
+// counts frames): game frames keep to a grid of deadlines one period apart, so a 144 Hz display
+// still gives 60 a second, not every other one (72).
 void OnAnimationFrame(void*) {
   Driver& d = TheDriver();
   double now = WebClock::NowSeconds();
   double period = 1.0 / (Application::targetFrameRate > 0 ? Application::targetFrameRate : 60);
-  // A little slack, so a 60 Hz display whose frames arrive a hair early still runs every one.
-  if (d.lastFrame >= 0 && now - d.lastFrame < period * 0.75) return;
-  d.lastFrame = now;
+  // The first frame, or one after a stall (a hidden tab): a new grid from now.
+  if (d.nextFrame < 0 || now - d.nextFrame > period) d.nextFrame = now;
+  // A quarter period of slack: a 60 Hz display whose frames come a hair early runs every one.
+  if (now < d.nextFrame - period * 0.25) return;
+  d.nextFrame += period;
   if (d.frame()) {
     TellPage(++d.frames);
     return;
@@ -58,7 +61,7 @@ void DriveFrames(std::function<bool()> frame, std::function<void()> finished) {
   Driver& d = TheDriver();
   d.frame = std::move(frame);
   d.finished = std::move(finished);
-  d.lastFrame = -1;
+  d.nextFrame = -1;
   // 0 frames a second: the browser's animation frames. Simulating the infinite loop leaves the
   // caller's stack in place, which is what lets `frame` keep using the caller's locals.
   emscripten_set_main_loop_arg(OnAnimationFrame, nullptr, 0, 1);

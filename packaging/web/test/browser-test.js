@@ -65,7 +65,7 @@ async function tap(page, x, y) { await page.touchscreen.tap(x, y); }
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'brickbound-chromium-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    `--user-data-dir=${profile}`, '--window-size=1280,720', '--autoplay-policy=no-user-gesture-required'];
+    `--user-data-dir=${profile}`, '--window-size=1280,720'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, args,
     ignoreDefaultArgs: true, defaultViewport: null, protocolTimeout: 120000 });
@@ -142,7 +142,12 @@ async function tap(page, x, y) { await page.touchscreen.tap(x, y); }
     check(s.prefs && s.prefs.Star1 === want.prefs.Star1 && s.prefs.Coin === want.prefs.Coin,
       'after a reload the level clear is still there', JSON.stringify(s.prefs));
     await waitFrames(page, 10);
+    const soundBefore = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
     await tap(page, 640, 540);  // ACCEPT
+    await sleep(300);
+    const soundAfter = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+    check(soundBefore === 'suspended' && soundAfter === 'running', 'sound starts at the first touch',
+      `before ${soundBefore}, after ${soundAfter}`);
     s = await waitFor(page, 'the policy accepted', (st) => st.home && !st.home.policyShown);
     await waitFrames(page, 10);
     await page.screenshot({ path: path.join(outDir, 'home-accepted.png') });

@@ -1,7 +1,7 @@
 #include "engine/core/state_hash.h"
 
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/game_object.h"

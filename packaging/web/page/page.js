@@ -89,15 +89,12 @@
     onRuntimeInitialized: function () { statusBox.style.display = 'none'; },
   };
 
-  // Browsers start sound only after a gesture: the audio context the game opened resumes at the
-  // first touch, click or key.
+  // Browsers start sound only after a gesture: SDL's audio resumes its context at the first touch,
+  // click or key (emscripten's autoResumeAudioContext).
   function resumeSound() {
     var sdl = Module.SDL2;
     if (sdl && sdl.audioContext && sdl.audioContext.state === 'suspended') sdl.audioContext.resume();
   }
-  ['touchstart', 'touchend', 'mousedown', 'keydown'].forEach(function (type) {
-    window.addEventListener(type, resumeSound, { capture: true, passive: true });
-  });
 
   // The game's own frames stop in a hidden tab (no animation frames); sound is paused with them.
   document.addEventListener('visibilitychange', function () {

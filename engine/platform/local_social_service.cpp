@@ -108,7 +108,20 @@ void LocalSocialService::ReportScore(const std::string& boardId, int64_t score, 
     return;
   }
   auto& board = _boards[boardId];
-  auto at = std::find_if(board.begin(), board.end(), [&](const Entry& e) { return score > e.score; });
+  const auto ruleAt = _rules.find(boardId);
+  const BoardRules rules = ruleAt == _rules.end() ? BoardRules{} : ruleAt->second;
+  auto better = [&](int64_t a, int64_t b) { return rules.lowerIsBetter ? a < b : a > b; };
+  if (rules.bestPerUser) {
+    auto mine = std::find_if(board.begin(), board.end(), [&](const Entry& e) { return e.user == userName; });
+    if (mine != board.end()) {
+      if (!better(score, mine->score)) {
+        if (done) done(true);  // reported; the standing best stays
+        return;
+      }
+      board.erase(mine);
+    }
+  }
+  auto at = std::find_if(board.begin(), board.end(), [&](const Entry& e) { return better(score, e.score); });
   board.insert(at, {userName, score});
   ++_revision;
   if (board.size() > kBoardSize) board.resize(kBoardSize);

@@ -31,6 +31,7 @@ class LocalSocialService : public SocialService {
 
   bool authenticated() const override { return _signedIn; }
   void Authenticate(Done done) override;
+  void DeclareBoard(const std::string& boardId, BoardRules rules) override { _rules[boardId] = rules; }
   void ReportScore(const std::string& boardId, int64_t score, Done done) override;
   void ReportProgress(const std::string& achievementId, double percent, Done done) override;
   void ShowLeaderboard() override { _leaderboardShowing = true; }
@@ -56,6 +57,7 @@ class LocalSocialService : public SocialService {
   int _revision = 0;
   std::map<std::string, std::vector<Entry>> _boards;
   std::map<std::string, double> _achievements;
+  std::map<std::string, BoardRules> _rules;
 };
 
 }  // namespace bb

@@ -138,6 +138,7 @@ nlohmann::json SettingsStore::ToJson(const Settings& s) {
           {"window", {{"width", s.windowWidth}, {"height", s.windowHeight}}},
           {"volume", {{"music", s.musicVolume}, {"effects", s.effectsVolume}}},
           {"renderer", s.renderer},
+          {"touchControls", s.touchControls},
           {"bindings", s.bindings}};
 }
 
@@ -145,6 +146,7 @@ Settings SettingsStore::FromJson(const nlohmann::json& doc, const std::string& f
   Settings s;
   if (!doc.is_object()) return s;
   ReadBool(doc, "fullscreen", s.fullscreen, file);
+  ReadBool(doc, "touchControls", s.touchControls, file);
   if (const nlohmann::json* window = Object(doc, "window", file)) {
     ReadInt(*window, "width", "window.width", kMinWindowSize, kMaxWindowSize, s.windowWidth, file);
     ReadInt(*window, "height", "window.height", kMinWindowSize, kMaxWindowSize, s.windowHeight, file);

@@ -28,6 +28,7 @@ struct Settings {
   int musicVolume = 100;    // percent
   int effectsVolume = 100;  // percent
   std::string renderer;
+  bool touchControls = false;  // the on-screen controls always up, not only after a touch
   nlohmann::json bindings = nlohmann::json::object();
   friend bool operator==(const Settings&, const Settings&) = default;
 };

@@ -16,6 +16,13 @@ class SocialService {
 
   virtual bool authenticated() const = 0;
   virtual void Authenticate(Done done) = 0;
+  // How a board ranks its scores. A real service keeps this in its own configuration; the local
+  // stand-in is told at start. Undeclared boards rank the highest first, one line a report.
+  struct BoardRules {
+    bool lowerIsBetter = false;  // times: the fastest first
+    bool bestPerUser = false;    // one line a player, holding that player's best
+  };
+  virtual void DeclareBoard(const std::string& /*boardId*/, BoardRules /*rules*/) {}
   // Fails (done(false)) while nobody is signed in.
   virtual void ReportScore(const std::string& boardId, int64_t score, Done done) = 0;
   virtual void ReportProgress(const std::string& achievementId, double percent, Done done) = 0;

@@ -54,6 +54,7 @@ BB_REGISTER_TYPES {
       .Field("disabledColor", &Button::disabledColor)
       .Field("selectOnEnable", &Button::selectOnEnable)
       .Field("focusMark", &Button::focusMark)
+      .Field("focusFrame", &Button::focusFrame)
       .Field("onClick", &Button::onClick)
       .Method("Press", &Button::Press)
       .Method("Select", &Button::Select);

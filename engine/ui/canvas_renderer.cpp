@@ -93,15 +93,17 @@ struct Pass {
     if (!tex) return;
     TextLayout layout = LayoutText(text.text, font, text.fontSize, text.alignment, RectTransform::CanvasRectOf(go),
                                    text.wrap, text.lineSpacing);
+    const float d = static_cast<float>(std::max(1, text.fontSize));
+    auto drawAt = [&](Vector2 o, Color c) {
+      for (const GlyphPlacement& g : layout.glyphs)
+        ctx.DrawTexturePart(tex, font.GlyphRect(g.c), ToTarget(Rect{g.rect.x + o.x, g.rect.y + o.y, g.rect.width, g.rect.height}), c);
+    };
     if (text.outline) {
-      const float d = static_cast<float>(text.fontSize);
       const Vector2 around[8] = {{-d, 0}, {d, 0}, {0, -d}, {0, d}, {-d, -d}, {d, -d}, {-d, d}, {d, d}};
-      for (const Vector2& o : around)
-        for (const GlyphPlacement& g : layout.glyphs)
-          ctx.DrawTexturePart(tex, font.GlyphRect(g.c),
-                              ToTarget(Rect{g.rect.x + o.x, g.rect.y + o.y, g.rect.width, g.rect.height}),
-                              text.outlineColor);
+      for (const Vector2& o : around) drawAt(o, text.outlineColor);
     }
+    if (text.shadow && !font.builtIn()) drawAt({d, -d}, Color{text.shadowColor.r, text.shadowColor.g, text.shadowColor.b,
+                                                              text.shadowColor.a * text.color.a});
     for (const GlyphPlacement& g : layout.glyphs) ctx.DrawTexturePart(tex, font.GlyphRect(g.c), ToTarget(g.rect), text.color);
     ++drawn;
   }
@@ -130,7 +132,7 @@ struct Pass {
     // A nested canvas is drawn in its own turn.
     for (Transform* child : go->transform->children())
       if (!child->gameObject->GetComponent<Canvas>()) DrawTree(child->gameObject);
-    if (focused && go == focused->gameObject) DrawFocusFrame(go);
+    if (focused && go == focused->gameObject && focused->focusFrame && !focused->focusMark) DrawFocusFrame(go);
   }
 };
 

@@ -76,6 +76,24 @@ TextLayout LayoutText(const std::string& text, const BitmapFont& font, int scale
   return out;
 }
 
+std::string FitWithEllipsis(const std::string& text, const BitmapFont& font, float width, int scale) {
+  const float limit = width / float(std::max(1, scale));
+  if (float(LineWidth(text, font)) <= limit) return text;
+  const std::string dots = "...";
+  const int room = int(limit) - LineWidth(dots, font);
+  std::string cut;
+  int used = 0;
+  for (char c : text) {
+    if (used + font.Advance(c) > room) break;
+    used += font.Advance(c);
+    cut += c;
+  }
+  while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+  return cut + dots;
+}
+
+int TextWidth(const std::string& text, const BitmapFont& font) { return LineWidth(text, font); }
+
 const BitmapFont& Text::usedFont() const { return font ? *font : *BitmapFont::Default(); }
 
 TextLayout Text::Layout() const {
@@ -107,7 +125,9 @@ BB_REGISTER_TYPES {
       .Field("font", &Text::font)
       .Field("raycastTarget", &Text::raycastTarget)
       .Field("outline", &Text::outline)
-      .Field("outlineColor", &Text::outlineColor);
+      .Field("outlineColor", &Text::outlineColor)
+      .Field("shadow", &Text::shadow)
+      .Field("shadowColor", &Text::shadowColor);
 }
 
 }  // namespace bb

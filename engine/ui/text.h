@@ -2,7 +2,9 @@
 // A line or block of text drawn with a bitmap font, at an integer scale of the font's pixels,
 // placed in its RectTransform's box by `alignment`. "\n" starts a new line; with `wrap`, words that
 // would cross the box's right edge move to the next line. With `outline` every glyph gets a
-// one-font-pixel rim in `outlineColor`, so the text reads over any picture behind it.
+// one-font-pixel rim in `outlineColor`, so the text reads over any picture behind it; with `shadow`
+// (the default) each glyph is drawn once more one font pixel down and right in `shadowColor`
+// first. Dark ink on a light panel turns the shadow off: it would thicken the strokes.
 #include <string>
 #include <vector>
 
@@ -31,6 +33,12 @@ struct TextLayout {
 TextLayout LayoutText(const std::string& text, const BitmapFont& font, int scale, TextAnchor alignment,
                       const Rect& box, bool wrap, int lineSpacing = 0);
 
+// `text` as it fits in `width` canvas pixels on one line at `scale`: whole, or cut with "..." at
+// the end (just the dots when not even one character fits beside them).
+std::string FitWithEllipsis(const std::string& text, const BitmapFont& font, float width, int scale = 1);
+// Font pixels one line of `text` takes (before scaling).
+int TextWidth(const std::string& text, const BitmapFont& font);
+
 class Text : public Component {
  public:
   std::string text;
@@ -43,6 +51,8 @@ class Text : public Component {
   bool raycastTarget = false;
   bool outline = false;
   Color outlineColor{0, 0, 0, 1};
+  bool shadow = true;
+  Color shadowColor{0.125f, 0.08f, 0.12f, 0.75f};
 
   const BitmapFont& usedFont() const;
   // Layout in this object's box.

@@ -1,5 +1,6 @@
 #include "game/flow/ui_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -19,6 +20,8 @@
 #include "game/flow/audio_manager.h"
 #include "game/flow/level_manager.h"
 #include "game/frontend/ad_mananger.h"
+#include "game/frontend/game_center.h"
+#include "game/level/level_loader.h"
 
 namespace bb {
 
@@ -50,6 +53,7 @@ void UIManager::Awake() { GameManager::_UIManager = this; }
 
 void UIManager::Start() {
   currentTimer = timeMax + (PlayerPrefs::GetInt("MoreTime") != 0 ? 100.0f : 0.0f);
+  _timerAtStart = currentTimer;
   SetText(coinValueText, std::to_string(GameManager::_gotCoin));
   SetText(retrievePriceText, std::to_string(coinToRetrieve));
   if (fireButton) fireButton->color = normalColor;
@@ -162,6 +166,10 @@ Routine UIManager::LevelClearIE() {
   PlayerPrefs::SetInt("Coin", GameManager::_gotCoin);
   SetText(coinResultValue, std::to_string(GameManager::_gotCoin));
   _result = Result::Cleared;
+  // The local board: this level's time and the stars of every level so far. A designer's file
+  // is no numbered level and posts nothing.
+  if (GameCenter* gc = GameCenter::Instance(); gc && LevelLoader::designerFile.empty())
+    gc->PostLevelClear(level, static_cast<int>(std::ceil(std::max(0.0f, _timerAtStart - currentTimer))));
 }
 
 GameObject* UIManager::openPanel() const {

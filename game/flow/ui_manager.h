@@ -103,6 +103,7 @@ class UIManager : public InterfaceEvents {
   Result _result = Result::Playing;
   int _stars = 0;
   int _clearedLevel = 0;
+  float _timerAtStart = 0;  // seconds on the clock when the level began
   bool _clearing = false;  // the gate was reached: no game over any more
 };
 

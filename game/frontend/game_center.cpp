@@ -1,9 +1,13 @@
 #include "game/frontend/game_center.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/log.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/social_service.h"
 
 namespace bb {
@@ -42,6 +46,25 @@ void GameCenter::PostScoreOnLeaderBoard(int myScore) {
     });
 }
 
+int GameCenter::TotalStars() {
+  int total = 0;
+  for (int level = 1; level <= kLevels; ++level) total += std::clamp(PlayerPrefs::GetInt("Star" + std::to_string(level)), 0, 3);
+  return total;
+}
+
+void GameCenter::PostLevelClear(int level, int seconds) {
+  SocialService* service = SocialService::Current();
+  if (!service) return;
+  auto uploaded = [](bool success) {
+    if (success) Log::Info("Successfully uploaded");
+  };
+  const std::string timeBoard = timeBoardPrefix + std::to_string(level);
+  service->DeclareBoard(timeBoard, {.lowerIsBetter = true, .bestPerUser = true});
+  service->ReportScore(timeBoard, seconds, uploaded);
+  service->DeclareBoard(boardID, {.lowerIsBetter = false, .bestPerUser = true});
+  service->ReportScore(boardID, TotalStars(), uploaded);
+}
+
 void GameCenter::ShowLeaderBoard() {
   if (SocialService* service = SocialService::Current()) service->ShowLeaderboard();
 }
@@ -64,6 +87,7 @@ BB_REGISTER_TYPES {
   TypeRegistry::Component<GameCenter>("GameCenter")
       .Field("boardID", &GameCenter::boardID)
       .Field("achievement", &GameCenter::achievement)
+      .Field("timeBoardPrefix", &GameCenter::timeBoardPrefix)
       .Method("AuthenticateUser", &GameCenter::AuthenticateUser)
       .Method("PostScoreOnLeaderBoard", &GameCenter::PostScoreOnLeaderBoard)
       .Method("ShowLeaderBoard", &GameCenter::ShowLeaderBoard)

@@ -16,12 +16,19 @@ class GameCenter : public Behaviour {
   bool Authenticated = false;
   std::string boardID = "brickbound.best";
   std::string achievement = "brickbound.first";
+  // Each level's board of clear times: this prefix and the level number; the fastest first.
+  std::string timeBoardPrefix = "brickbound.time.";
+  static constexpr int kLevels = 100;
 
   void Awake() override;
   void Start() override;
 
   void AuthenticateUser();
   void PostScoreOnLeaderBoard(int myScore);
+  // After a clear: `seconds` to the level's time board, and the stars of all levels (the stored
+  // "Star" keys) to `boardID`, each board holding the player's best.
+  void PostLevelClear(int level, int seconds);
+  static int TotalStars();
   void ShowLeaderBoard();
   void UnlockAchievement();
 

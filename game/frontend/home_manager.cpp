@@ -62,7 +62,19 @@ void HomeManager::Start() {
 
 void HomeManager::Update() {
   // The settings panel reads the same keys; the key that closes it is not for the screen below.
-  if (SettingsPanel::IsOpen() || OverlayShowing() || BackKey::TakenThisFrame()) return;
+  if (SettingsPanel::IsOpen() || OverlayShowing()) return;
+  // Back from the leaderboard: the focus goes to the button that opened it, not to Play.
+  // The overlay's canvas may still count as covering it in the frame it closes: wait for that.
+  if (Button* from = _overlayFrom.get()) {
+    if (FocusNavigation::Reachable(from)) {
+      EventSystem::Get().SetSelectedGameObject(from->gameObject);
+      _lastFocus = from;
+      _overlayFrom = nullptr;
+    } else if (!from->isActiveAndEnabled()) {
+      _overlayFrom = nullptr;
+    }
+  }
+  if (BackKey::TakenThisFrame()) return;
   if (BackKey::Take()) {
     if (Showing(policyPanel)) {
       // The privacy panel must be answered; Back does not step round it.
@@ -204,6 +216,7 @@ void HomeManager::AskQuit() { Open(quitPanel); }
 void HomeManager::CancelQuit() { Close(quitPanel); }
 
 void HomeManager::ShowLeaderBoard() {
+  _overlayFrom = EventSystem::Get().currentSelected();
   if (GameCenter* gc = GameCenter::Instance()) gc->ShowLeaderBoard();
 }
 
@@ -215,6 +228,7 @@ void HomeManager::OpenSettings() {
 }
 
 std::string HomeManager::OpenPanelName() const {
+  if (SocialService* social = SocialService::Current(); social && social->presenting()) return "LeaderboardPanel";
   for (GameObject* panel : {quitPanel, rewardVideo, shopPanel, levelPanel})
     if (Showing(panel)) return panel->name;
   return "";

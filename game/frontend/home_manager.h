@@ -70,8 +70,8 @@ class HomeManager : public Behaviour {
   // so in the log.
   static void SetSettingsOpener(std::function<void()> opener);
 
-  // The panel on top ("LevelPanel", "ShopPanel"...), or empty on the bare home screen; the
-  // privacy panel is not counted.
+  // The panel on top ("LeaderboardPanel", "LevelPanel", "ShopPanel"...), or empty on the bare
+  // home screen; the privacy panel is not counted.
   std::string OpenPanelName() const;
   int page() const;  // the level panel's page, from 1
 
@@ -85,6 +85,7 @@ class HomeManager : public Behaviour {
   static inline Weak<HomeManager> _instance;
   std::vector<std::pair<GameObject*, Weak<Button>>> _openedFrom;
   Weak<Button> _lastFocus;
+  Weak<Button> _overlayFrom;  // the button that opened the leaderboard, until it closes
 };
 
 }  // namespace bb

@@ -7,6 +7,7 @@
 #include "engine/backends/video_output.h"
 #include "engine/core/runtime.h"
 #include "engine/input/devices/input_devices.h"
+#include "engine/input/devices/touch_presence.h"
 #include "engine/render/render_system.h"
 #include "game/core/boot_hooks.h"
 #include "game/frontend/settings_bindings.h"
@@ -92,6 +93,7 @@ void SettingsBoot(const LaunchOptions& options) {
 void ApplySettings(const Settings& s) {
   AudioMix::SetMusicVolume(static_cast<float>(s.musicVolume) / 100.0f);
   AudioMix::SetEffectsVolume(static_cast<float>(s.effectsVolume) / 100.0f);
+  TouchPresence::SetAlways(s.touchControls);
   if (InputDevices::installed() && s.bindings != appliedBindings) {
     InputDevices::Install(CurrentBindings(s), ControllerDevice::SdlBackend());
     appliedBindings = s.bindings;

@@ -9,11 +9,13 @@
 #include "engine/backends/sdl/sdl_events.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
+#include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/input/devices/window_shortcuts.h"
 #include "engine/input/input.h"
 #include "engine/platform/settings_store.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -26,16 +28,19 @@
 namespace bb {
 namespace {
 
-// The game's dialog colours (the panel sprite's wood and cream).
-const Color kBackdrop{0.05f, 0.06f, 0.12f, 0.93f};
-const Color kFrame{0.784f, 0.518f, 0.290f, 1};   // #c8844a
-const Color kCream{1.0f, 0.941f, 0.816f, 1};     // #fff0d0
-const Color kHighlight{0.784f, 0.518f, 0.290f, 0.85f};
+// The game's dialog look: the wood-framed cream panel the other dialogs use, dark ink, the
+// chosen row under a light wood bar (its only focus marker).
+const Color kInk{0.13f, 0.08f, 0.12f, 1};
+const Color kWood{0.55f, 0.30f, 0.13f, 1};
+const Color kHighlight{0.91f, 0.78f, 0.60f, 1};  // #e8c898, the panel's own shade
 const Color kNone{0, 0, 0, 0};
-const Color kWaitingText{1.0f, 0.85f, 0.3f, 1};
+const Color kWaitingText{0.75f, 0.16f, 0.10f, 1};
+const Color kDim{0, 0, 0, 0.45f};
 
+// The rows fit the panel's inside (an 8-pixel frame round the 320 x 180 screen) between the title
+// and the hint; a row is one line of the font tall, so its bar covers its own text and no other.
 constexpr float kRowHeight = 10;
-constexpr float kFirstRowY = 146;  // canvas pixels, bottom of the first row
+constexpr float kFirstRowY = 148;  // canvas pixels, bottom of the first row
 
 RectTransform* Box(GameObject* go, Rect r) {
   auto* rt = go->AddComponent<RectTransform>();
@@ -46,12 +51,13 @@ RectTransform* Box(GameObject* go, Rect r) {
   return rt;
 }
 
-Text* Label(Transform* parent, const char* name, Rect r, TextAnchor alignment, Color color = kCream) {
+Text* Label(Transform* parent, const char* name, Rect r, TextAnchor alignment, Color color = kInk) {
   GameObject* go = GameObject::Create(name, parent);
   Box(go, r);
   Text* t = go->AddComponent<Text>();
   t->alignment = alignment;
   t->color = color;
+  t->shadow = false;  // dark ink on cream
   return t;
 }
 
@@ -69,7 +75,7 @@ SettingsPanel* SettingsPanel::Open(std::function<void()> onClosed) {
   GameObject* root = GameObject::Create("SettingsPanel");
   root->SetActive(false);
   Canvas* canvas = root->AddComponent<Canvas>();
-  canvas->sortingOrder = 100;
+  canvas->sortingOrder = 110;  // over the ad layer's canvas: nothing of an ad shows through
   SettingsPanel* panel = root->AddComponent<SettingsPanel>();
   panel->_onClosed = std::move(onClosed);
   root->SetActive(true);
@@ -116,27 +122,32 @@ void SettingsPanel::Build() {
   cover->anchorMin = {0, 0};
   cover->anchorMax = {1, 1};
   cover->sizeDelta = {0, 0};
-  blocker->AddComponent<Image>()->color = kNone;
-  GameObject* back = GameObject::Create("Backdrop", root);
-  Box(back, {6, 2, 308, 176});
-  back->AddComponent<Image>()->color = kFrame;
-  GameObject* inner = GameObject::Create("Inner", root);
-  Box(inner, {8, 4, 304, 172});
-  inner->AddComponent<Image>()->color = kBackdrop;
-  Text* title = Label(root, "Title", {14, 160, 292, 12}, TextAnchor::MiddleCenter, kFrame);
+  blocker->AddComponent<Image>()->color = kDim;
+  GameObject* back = GameObject::Create("Frame", root);
+  Box(back, {0, 0, 320, 180});
+  Image* frame = back->AddComponent<Image>();
+  frame->sprite = Resources::Load<Sprite>("Sprites/UI/panel");
+  frame->sliceBorder = 16;
+  if (!frame->sprite) frame->color = kHighlight;
+  Text* title = Label(root, "Title", {14, 160, 292, 10}, TextAnchor::MiddleCenter, kWood);
   title->text = "SETTINGS";
   title->fontSize = 1;
-  _hint = Label(root, "Hint", {14, 6, 292, 10}, TextAnchor::MiddleCenter);
+  _hint = Label(root, "Hint", {14, 10, 292, 8}, TextAnchor::MiddleCenter, kWood);
 
   _rows.clear();
   for (int i = 0; i < kRowCount; ++i) {
     GameObject* row = GameObject::Create("Row" + std::to_string(i), root);
     Box(row, {12, kFirstRowY - kRowHeight * float(i), 296, kRowHeight});
     RowView v;
-    v.back = row->AddComponent<Image>();
-    v.back->color = kNone;
+    row->AddComponent<Image>()->color = kNone;  // the row's click area
+    GameObject* bar = GameObject::Create("Bar", row->transform);
+    Box(bar, {0, 0, 296, kRowHeight});
+    v.back = bar->AddComponent<Image>();
+    v.back->color = kHighlight;
+    v.back->raycastTarget = false;
     v.button = row->AddComponent<Button>();
     v.button->pressedColor = v.button->selectedColor = Color::white();
+    v.button->focusMark = bar;
     v.button->onClick.AddListener([this, i] {
       Select(i);
       Activate(i);
@@ -155,11 +166,12 @@ void SettingsPanel::Build() {
         Box(arrow, {step < 0 ? 112.0f : 156.0f, 0, 14, kRowHeight});
         arrow->AddComponent<Image>()->color = kNone;
         Button* b = arrow->AddComponent<Button>();
+        b->focusFrame = false;  // the row's bar marks it
         b->onClick.AddListener([this, i, step] {
           Select(i);
           Change(i, step);
         });
-        Text* t = Label(arrow->transform, "Arrow", {0, 0, 14, kRowHeight}, TextAnchor::MiddleCenter, kFrame);
+        Text* t = Label(arrow->transform, "Arrow", {0, 0, 14, kRowHeight}, TextAnchor::MiddleCenter, kWood);
         t->text = step < 0 ? "<" : ">";
       }
     }
@@ -192,7 +204,7 @@ void SettingsPanel::Refresh() {
     v.pad->text = std::move(pad);
     bool waiting = _waiting && row >= int(Row::FirstAction) && row < kResetRow &&
                    ControlActions()[size_t(row - int(Row::FirstAction))].action == *_waiting;
-    v.value->color = waiting ? kWaitingText : kCream;
+    v.value->color = waiting ? kWaitingText : kInk;
   };
   set(int(Row::Fullscreen), "FULLSCREEN", s.fullscreen ? "ON" : "OFF");
   set(int(Row::Music), "MUSIC", std::to_string(s.musicVolume) + "%");
@@ -207,7 +219,6 @@ void SettingsPanel::Refresh() {
   }
   set(kResetRow, "RESET CONTROLS TO DEFAULTS", "");
   set(kBackRow, "BACK", "");
-  for (int i = 0; i < kRowCount; ++i) _rows[size_t(i)].back->color = i == _selected ? kHighlight : kNone;
   _hint->text = _waiting ? "ESC: KEEP THE OLD ONE" : "ENTER: CHANGE   ARROWS: CHOOSE   ESC: BACK";
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/run_report.h"
+#include "engine/input/devices/touch_presence.h"
 #include "engine/platform/settings_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
@@ -57,6 +58,7 @@ nlohmann::json LevelItems() {
 void ReportBoot(const LaunchOptions&) {
   RunReport::Add("settings", SettingsState);
   RunReport::Add("focus", FocusState);
+  RunReport::Add("touchControls", [] { return TouchPresence::shown() ? "shown" : "hidden"; });
   RunReport::Add("levelItems", LevelItems);
 }
 

@@ -199,10 +199,17 @@ void LevelLoader::BuildFromText(const std::string& filename, std::string_view te
   StartCoroutine(GameReady());
 }
 
+std::string LevelLoader::LevelTitle(int level) {
+  if (designerFile.empty()) return "LEVEL " + std::to_string(level);
+  return std::filesystem::path(designerFile).filename().string();
+}
+
 void LevelLoader::Unreadable(const std::string& why) {
   _loadError = why;
-  Log::Error("LevelLoader: level " + std::to_string(currentLevel) + " cannot be read: " + why);
-  if (_uiManager) _uiManager->ShowLoadError("LEVEL " + std::to_string(currentLevel) + "\nCANNOT BE LOADED");
+  const std::string title = LevelTitle(currentLevel);
+  Log::Error("LevelLoader: " + (designerFile.empty() ? "level " + std::to_string(currentLevel) : designerFile) +
+             " cannot be read: " + why);
+  if (_uiManager) _uiManager->ShowLoadError(title + "\nCANNOT BE LOADED");
   if (designerFile.empty()) LevelResume::Unreadable(currentLevel);
   if (onUnreadable) onUnreadable(*this);
 }

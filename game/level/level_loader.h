@@ -77,6 +77,8 @@ class LevelLoader : public Behaviour {
   // A level file played directly (a designer's `brickbound path/Level.tmx`): read from this path
   // with world `designerWorld`'s catalogue, whatever "CurrentLevel" names.
   static inline std::string designerFile;
+  // What the player is told the level is: "LEVEL <n>", or the designer's file name.
+  static std::string LevelTitle(int level);
   static inline int designerWorld = 1;
 
   // Reads a level text that has arrived and places its copies (the second half of LoadLevel).

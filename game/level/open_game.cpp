@@ -1,5 +1,6 @@
 #include "game/level/open_game.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -8,16 +9,30 @@
 #include "engine/platform/preferences.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/level/level_loader.h"
 
 namespace bb {
+namespace {
+constexpr int kMargin = 16;  // canvas pixels kept clear at the banner's two ends together
+}  // namespace
 
 void OpenGame::Awake() {
-  if (levelText) levelText->text = "LEVEL " + std::to_string(PlayerPrefs::GetInt("CurrentLevel")) + " READY!!!";
+  if (levelText) {
+    // A designer's file name can be longer than the banner: it is cut, the READY is not.
+    const std::string ready = " READY!!!";
+    const BitmapFont& font = levelText->usedFont();
+    const int scale = std::max(1, levelText->fontSize);
+    const float room = RectTransform::CanvasRectOf(levelText->gameObject).width - float(kMargin) -
+                       float(TextWidth(ready, font) * scale);
+    levelText->text = FitWithEllipsis(LevelLoader::LevelTitle(PlayerPrefs::GetInt("CurrentLevel")), font, room, scale) + ready;
+  }
   StartCoroutine(Disable());
 }
 
 Routine OpenGame::Disable() {
   co_await WaitForSeconds(2);
+  // The words go as the halves part: riding up with the top half they slid under the HUD.
+  if (levelText) levelText->SetEnabled(false);
   if (_top) {
     Vector2 p = _top->anchoredPosition;
     StartCoroutine(MoveObject(_top, p, p + Vector2(0, 500), _time));

@@ -6,10 +6,17 @@
 
 namespace artgen {
 
+constexpr int kFontCellWidth = 8, kFontCellHeight = 10;
+constexpr int kFontLineHeight = 10;
+
+// Glyph pixel (x from the left, y from the capital line; rows 7 and 8 descend).
 bool GlyphBit(char c, int x, int y);
-// One 8x8 cell of the font sheet: glyph at (1,0), shadow one pixel down-right.
-Image FontCell(char c, Rgba ink, Rgba shadow);
-// Text in 6-pixel steps, every pixel scaled, with an outline.
+int GlyphWidth(char c);
+// Pen step: the glyph and one pixel of space; a space is three pixels.
+int GlyphAdvance(char c);
+// One cell of the font sheet: the glyph at (1, 1), ink only.
+Image FontCell(char c, Rgba ink);
+// Text with the font's own pen steps, every pixel scaled, with an outline.
 Image RenderText(const std::string& text, int scale, Rgba ink, Rgba outline);
 
 }  // namespace artgen

@@ -29,8 +29,8 @@ const std::vector<std::vector<std::string>>& Glyphs() {
   static const std::vector<std::vector<std::string>> g = {
       {"###########.", "#.........#.", "#...#.....#.", "#...###...#.", "#...#####.#.", "#...###...#.",
        "#...#.....#.", "#.........#.", "###########.", "..##...##...", ".###...###.."},  // video
-      {"....####....", "....####....", "....####....", "####.##.....", "####.##.####", "####.##.####",
-       "####.##.####", "####.##.####", "####.##.####", "############"},  // leaderboard
+      {"..########..", "##.######.##", "#..######..#", "##.######.##", "...######...", "....####....",
+       ".....##.....", ".....##.....", "...######...", "..########.."},  // leaderboard: a cup
       {".....##.....", "..#.####.#..", ".##########.", "..###..###..", "####....####", "####....####",
        "..###..###..", ".##########.", "..#.####.#..", ".....##....."},  // settings
       {"############", "##........##", "#.#......#.#", "#..#....#..#", "#...#..#...#", "#....##....#",
@@ -128,7 +128,8 @@ Image AdPoster() {
 
 void WriteFrontend(Output& out) {
   const char* names[7] = {"video", "leaderboard", "settings", "mail", "quit", "page_previous", "page_next"};
-  const Tint tints[7] = {kPurple, kOrange, kGrey, kBlue, kRed, kBlue, kBlue};
+  // The cup is green: orange is the rate star's, and the two must not read as one.
+  const Tint tints[7] = {kPurple, kGreen, kGrey, kBlue, kRed, kBlue, kBlue};
   std::vector<Frame> buttons;
   for (int pressed = 0; pressed < 2; ++pressed)
     for (int i = 0; i < 7; ++i)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/artgen/catalogue.h"
+#include "tools/artgen/font.h"
 #include "tools/artgen/image.h"
 #include "tools/artgen/sections.h"
 
@@ -107,14 +108,17 @@ void WritePreviews(const Output& out, const std::string& dir) {
     SavePng((std::filesystem::path(dir) / ("scene" + std::to_string(w) + ".png")).string(), scene.Scaled(3));
     SavePng((std::filesystem::path(dir) / ("catalogue" + std::to_string(w) + ".png")).string(), CataloguePreview(out, w));
   }
-  // The font as the game sets it: cells from the sheet, 6 px apart, over a backdrop.
+  // The font as the game sets it: cells from the sheet at their own pen steps, over a backdrop.
   const std::vector<std::string> lines = {"LEVEL 7 READY!!!", "Coins x12  Time 245", "The quick brown fox jumps",
                                           "over the lazy dog? [0-9] {ok}"};
-  Image text = out.Lookup("Sprites/Backgrounds/jungle").Crop(0, 0, 200, 44);
-  for (std::size_t l = 0; l < lines.size(); ++l)
-    for (std::size_t i = 0; i < lines[l].size(); ++i)
-      text.Blit(out.Lookup("Sprites/UI/font#" + std::to_string(lines[l][i] - 32)), 4 + static_cast<int>(i) * 6,
-                2 + static_cast<int>(l) * 10);
+  Image text = out.Lookup("Sprites/Backgrounds/jungle").Crop(0, 0, 200, 48);
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    int pen = 4;
+    for (char c : lines[l]) {
+      text.Blit(out.Lookup("Sprites/UI/font#" + std::to_string(c - 32)), pen, 2 + static_cast<int>(l) * kFontLineHeight);
+      pen += GlyphAdvance(c);
+    }
+  }
   SavePng((std::filesystem::path(dir) / "font_sample.png").string(), text.Scaled(4));
 }
 

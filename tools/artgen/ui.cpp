@@ -257,20 +257,14 @@ Image Logo() {
 
 void WriteUi(Output& out) {
   std::vector<Frame> font;
-  for (int c = 32; c <= 126; ++c) font.push_back({std::string(1, static_cast<char>(c)), FontCell(static_cast<char>(c), ink::White(), Hex("#20141ec0"))});
-  // Proportional pen steps: the glyph plus its shadow column; a space is four pixels.
-  std::string widths = "\"advance\":6,\"lineHeight\":9,\"widths\":[";
-  for (int c = 32; c <= 126; ++c) {
-    int right = -1;
-    for (int y = 0; y < 8; ++y)
-      for (int x = 0; x < 5; ++x)
-        if (GlyphBit(static_cast<char>(c), x, y)) right = std::max(right, x);
-    widths += (c > 32 ? "," : "") + std::to_string(right < 0 ? 4 : right + 2);
-  }
+  for (int c = 32; c <= 126; ++c) font.push_back({std::string(1, static_cast<char>(c)), FontCell(static_cast<char>(c), ink::White())});
+  // Proportional pen steps: the glyph and a pixel of space.
+  std::string widths = "\"advance\":6,\"lineHeight\":" + std::to_string(kFontLineHeight) + ",\"widths\":[";
+  for (int c = 32; c <= 126; ++c) widths += (c > 32 ? "," : "") + std::to_string(GlyphAdvance(static_cast<char>(c)));
   widths += "]";
-  out.Sheet("Sprites/UI/font", 8, 8, 0.5f, 0.5f, font, 16,
-            "bitmap font: ASCII 32..126, cell = code - 32, 16 a row; white glyph (tintable) with a shadow; "
-            "sidecar gives advance 6, line height 9 and per-character widths",
+  out.Sheet("Sprites/UI/font", kFontCellWidth, kFontCellHeight, 0.5f, 0.5f, font, 16,
+            "bitmap font: ASCII 32..126, cell = code - 32, 16 a row; white glyph (tintable), ink only (a Text "
+            "draws its own shadow); sidecar gives line height 10 and per-character widths",
             widths);
   out.Sheet("Sprites/UI/icons", 16, 16, 0.5f, 0.5f,
             {{"heart", Heart(true)},

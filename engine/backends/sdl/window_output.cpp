@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <string>
+
 
 #include "engine/backends/sdl/gl_probe.h"
 #include "engine/backends/video_output.h"
@@ -105,6 +107,8 @@ class WindowOutput : public VideoOutput {
   bool _software;
 };
 
+bool NoDisplayDriver(const std::string& driver) { return driver == "offscreen" || driver == "dummy"; }
+
 SDL_Window* OpenWindow(const std::string& title, int width, int height) {
   return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -116,6 +120,13 @@ std::unique_ptr<VideoOutput> CreateWindowOutput(const std::string& title, int wi
                                                 std::string* error) {
   if (!(SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (error) *error = std::string("cannot open a display: ") + SDL_GetError();
+    return nullptr;
+  }
+  // Without a display SDL falls back to a driver that draws nowhere: the game would run unseen.
+  // Asked for by name (SDL_VIDEODRIVER), such a driver is the caller's choice and is kept.
+  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && NoDisplayDriver(driver) && !SDL_getenv("SDL_VIDEODRIVER")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (error) *error = "cannot open a display: no X11 or Wayland display found (DISPLAY and WAYLAND_DISPLAY are unset or unusable)";
     return nullptr;
   }
   // Only "auto" needs to know what the OpenGL driver is; it is asked once, before the window opens.

@@ -7,6 +7,7 @@
 #include "engine/backends/sdl/sdl_events.h"
 #include "engine/core/resources.h"
 #include "engine/input/devices/bindings_file.h"
+#include "engine/input/devices/touch_presence.h"
 #include "engine/platform/application.h"
 
 namespace bb {
@@ -45,10 +46,14 @@ void InputDevices::Install(const Bindings& bindings, ControllerDevice::Backend b
   s.keyboard = std::make_unique<KeyboardDevice>(bindings.keyboard);
   s.controllers = std::make_unique<ControllerDevice>(bindings.controller, std::move(backend));
   s.touch = std::make_unique<TouchControls>(bindings.touch);
+  s.touch->SetEnabled(TouchPresence::shown());
   s.handler = SdlEvents::AddHandler([](const SDL_Event& e) {
     Installed& st = State();
     st.keyboard->Handle(e);
     st.controllers->Handle(e);
+    // Hidden controls take no touches: the finger that brings them up already presses them.
+    TouchPresence::Handle(e);
+    if (st.touch->enabled() != TouchPresence::shown()) st.touch->SetEnabled(TouchPresence::shown());
     st.touch->Handle(e);
   });
 }

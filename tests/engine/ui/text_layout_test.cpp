@@ -79,6 +79,28 @@ TEST(TextLayout, TheScaleMultipliesEveryMeasure) {
   EXPECT_FLOAT_EQ(LayoutText("42", Font(), 0, TextAnchor::LowerLeft, {}, false).width, 8);
 }
 
+// The built-in font's 4-pixel steps: "..." is 12 pixels.
+TEST(TextLayout, ATextTooLongForItsRoomEndsInAnEllipsis) {
+  struct Case {
+    const char* text;
+    float width;
+    const char* fitted;
+  };
+  const Case cases[] = {
+      {"PLAYER", 24, "PLAYER"},          // fits exactly
+      {"PLAYERONE", 24, "PLA..."},       // 12 pixels of letters and the dots
+      {"PLAYER ONE", 28, "PLAY..."},
+      {"AB CDEF", 24, "AB..."},          // no space left before the dots
+      {"LONGNAME", 8, "..."},            // not one letter fits beside them
+      {"", 4, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(FitWithEllipsis(c.text, Font(), c.width), c.fitted);
+  }
+  EXPECT_EQ(FitWithEllipsis("PLAYERONE", Font(), 48, 2), "PLA...") << "the room is in canvas pixels";
+}
+
 TEST(TextLayout, CharactersOutsideTheSheetShowAsAQuestionMark) {
   const BitmapFont& f = Font();
   Rect q = f.GlyphRect('?');
@@ -106,7 +128,8 @@ TEST_F(FontFileTest, TheGamesFontSheetIsUsedWhenTheContentHasIt) {
   EXPECT_EQ(f->file, "Sprites/UI/font.png");
   EXPECT_EQ(f->cellWidth, 8);
   EXPECT_EQ(f->columns, 16);
-  EXPECT_EQ(f->GlyphRect('A'), (Rect{8, 16, 8, 8}));
+  EXPECT_EQ(f->cellHeight, 10);
+  EXPECT_EQ(f->GlyphRect('A'), (Rect{8, 20, 8, 10}));
   Application::SetDataPath(BB_FIXTURES_DIR "/render/content");
   EXPECT_TRUE(BitmapFont::Default()->builtIn());
 }

@@ -47,6 +47,15 @@ TEST(DesignerLevel, TheLevelNumberComesFromTheNameElseTheWorldsFirstLevel) {
   EXPECT_EQ(LevelNumberOfFile("Level5b.tmx", 3), 40);
 }
 
+TEST(DesignerLevel, AFileThatCannotBeReadIsNamedByItsFileNotAsLevelOne) {
+  TempDir dir;
+  const std::string file = dir.File("my_cave.tmx");
+  std::ofstream(file) << "<map width=\"3\"";  // cut off
+  AppRun run = RunApp({"--headless", "--frames", "90", "--data", BB_CONTENT_DIR, "--prefs", dir.File("prefs.json"), file});
+  EXPECT_NE(run.err.find("LevelLoader: " + file + " cannot be read"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("level 1 cannot be read"), std::string::npos) << run.err;
+}
+
 TEST(DesignerLevel, PlayingAFileLeavesTheStoredProgressAlone) {
   TempDir dir;
   std::filesystem::copy_file(BB_CONTENT_DIR "/StreamingAssets/Level1.tmx", dir.File("Mine.tmx"));

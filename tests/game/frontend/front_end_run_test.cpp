@@ -101,6 +101,15 @@ TEST_P(FrontEndRoundTrip, AcceptPickLevelOneClearItAndSeeItsStarsAtHome) {
   EXPECT_EQ(home["levelItems"][1], (nlohmann::json{{"level", 2}, {"open", true}, {"stars", 0}}));
   EXPECT_EQ(home["levelItems"][2]["open"], false);
   EXPECT_EQ(home["focus"], "LevelButton2") << "the newly opened level is where the focus waits";
+  // Both clears posted to the local board, which keeps the player's best once per board.
+  std::ifstream boardFile(dir.File("leaderboard.json"));
+  ASSERT_TRUE(boardFile) << "the clear posts to the local leaderboard";
+  nlohmann::json boards = nlohmann::json::parse(boardFile)["boards"];
+  EXPECT_EQ(boards["brickbound.best"], nlohmann::json::parse(R"([{"user": "PLAYER", "score": 3}])")) << boards.dump();
+  ASSERT_EQ(boards["brickbound.time.1"].size(), 1u) << boards.dump();
+  const int seconds = boards["brickbound.time.1"][0]["score"];
+  EXPECT_GE(seconds, 4);  // the walk to the gate takes about four seconds
+  EXPECT_LE(seconds, 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -216,6 +225,16 @@ TEST(FrontEndRun, SettingsFromTheHomeScreenCloseWithEscapeWithoutAskingToQuit) {
   EXPECT_EQ(closed["timeScale"], 1.0);
   nlohmann::json asked = RunGame(dir, BB_CONTENT_DIR, open + Escape(20) + Escape(30), 35);
   EXPECT_EQ(asked["home"]["panel"], "QuitPanel") << "a second Escape is the home screen's again";
+}
+
+TEST(FrontEndRun, TheLeaderboardIsNamedWhileOpenAndEscapeGivesTheFocusBackToItsButton) {
+  TempDir dir;
+  const std::string open = "5 Click AcceptButton\n10 Click LeaderboardButton\n";
+  nlohmann::json shown = RunGame(dir, BB_CONTENT_DIR, open, 15);
+  EXPECT_EQ(shown["home"]["panel"], "LeaderboardPanel");
+  nlohmann::json closed = RunGame(dir, BB_CONTENT_DIR, open + Escape(20), 30);
+  EXPECT_TRUE(closed["home"]["panel"].is_null()) << "the Escape closed the board and asked nothing";
+  EXPECT_EQ(closed["focus"], "LeaderboardButton");
 }
 
 // Keys only: pause, the arrows to the settings button, confirm; music down one step; Escape closes

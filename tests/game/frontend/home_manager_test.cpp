@@ -3,10 +3,14 @@
 #include "game/frontend/home_manager.h"
 
 #include <climits>
+#include <string>
+#include <vector>
 
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/focus_navigation.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/flow/audio_manager.h"
 #include "game/frontend/policy.h"
 #include "game/level/level_loader.h"
@@ -100,6 +104,45 @@ TEST_F(HomeManagerTest, RatePaysOnceHidesItselfAndOpensTheStorePage) {
   EXPECT_EQ(links[0], "https://store.brickbound.example/details?id=org.brickbound.game");
   OpenHome();
   EXPECT_FALSE(Home()->rate1->activeSelf()) << "not offered again";
+}
+
+// The bottom row: every icon labelled, evenly spaced about the middle, with no gap once the rate
+// button has gone.
+TEST_F(HomeManagerTest, ANineDigitBalanceFitsTheCoinBox) {
+  PlayerPrefs::SetInt("Coin", 999999999);
+  OpenHome();
+  ASSERT_EQ(Home()->coinText->text, "999999999");
+  EXPECT_LE(Home()->coinText->preferredSize().x, RectTransform::CanvasRectOf(Home()->coinText->gameObject).width);
+}
+
+TEST_F(HomeManagerTest, TheIconRowIsLabelledAndClosesUpWhenRateIsHidden) {
+  const char* row[] = {"SoundButton", "RateButton", "MoreButton", "FeedbackButton", "LeaderboardButton", "SettingsButton",
+                       "QuitButton"};
+  auto centres = [&] {
+    std::vector<float> xs;
+    for (const char* name : row)
+      if (GameObject* icon = Object(name); icon->activeSelf()) xs.push_back(RectTransform::CanvasRectOf(icon).x + RectTransform::CanvasRectOf(icon).width / 2);
+    return xs;
+  };
+  auto evenAboutTheMiddle = [](const std::vector<float>& xs) {
+    ASSERT_GE(xs.size(), 2u);
+    const float step = xs[1] - xs[0];
+    for (size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], step, 0.01f) << i;
+    EXPECT_NEAR(xs.front() + xs.back(), 320.0f, 0.01f);
+  };
+  OpenHome();
+  for (const char* name : row) {
+    SCOPED_TRACE(name);
+    GameObject* label = Object(std::string(name) + "/Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->GetComponent<Text>()->text.empty());
+  }
+  EXPECT_EQ(centres().size(), 7u);
+  evenAboutTheMiddle(centres());
+  Home()->Rate();
+  Frames(1);
+  EXPECT_EQ(centres().size(), 6u);
+  evenAboutTheMiddle(centres());
 }
 
 TEST_F(HomeManagerTest, BackClosesThePanelOnTopAndAsksBeforeQuitting) {

@@ -2,6 +2,8 @@
 // preferences file across restarts, and the `home` key of --print-state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -86,6 +88,7 @@ TEST_F(HomeRunTest, AWatchedVideoPaysTwentyFiveCoins) {
   auto state = Run("2 Click VideoButton\n200 Click WatchButton\n560 Click RewardedCloseButton\n", 600);
   EXPECT_EQ(state["ads"]["showing"], nullptr);
   EXPECT_NE(last.err.find("Closed rewarded from: LocalAds -> Completed True"), std::string::npos) << last.err;
+  EXPECT_EQ(std::count(last.out.begin(), last.out.end(), '\n'), 1) << "stdout is the state line alone: " << last.out;
   EXPECT_EQ(Stored("Coin"), 35);
 }
 

@@ -18,7 +18,11 @@
 #include "engine/platform/log.h"
 #include "engine/platform/settings_store.h"
 #include "engine/render/render_system.h"
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/support/bare_x_server.h"
 #include "tests/support/run_app.h"
 #include "tests/support/runtime_fixture.h"
@@ -201,6 +205,44 @@ TEST_F(SettingsPanelTest, EscapeKeepsTheOldBindingAndDoesNotLeaveThePanel) {
   EXPECT_TRUE(SettingsPanel::IsOpen());
   EXPECT_FALSE(panel->waiting());
   EXPECT_EQ(panel->RowText(ActionRow(ControlAction::Fire)), "FIRE LEFT CTRL / C B");
+}
+
+TEST_F(SettingsPanelTest, TheFirstEscapeAfterARebindingClosesThePanel) {
+  SettingsPanel* panel = SettingsPanel::Open();
+  panel->Select(ActionRow(ControlAction::Jump));
+  Frames(1);
+  Press(InputButton::Submit);
+  ASSERT_TRUE(panel->waiting());
+  Key(SDLK_k);
+  ASSERT_FALSE(panel->waiting());
+  Frames(1);
+  Press(InputButton::Cancel);
+  EXPECT_FALSE(SettingsPanel::IsOpen());
+}
+
+TEST_F(SettingsPanelTest, TheChosenRowIsMarkedByItsBarAloneAndNoBarReachesAnotherRow) {
+  SettingsPanel* panel = SettingsPanel::Open();
+  Frames(1);
+  panel->Select(2);
+  Frames(1);
+  Button* focused = EventSystem::Get().currentSelected();
+  ASSERT_NE(focused, nullptr);
+  ASSERT_NE(focused->focusMark, nullptr);  // the canvas draws no second frame round it
+  EXPECT_TRUE(focused->focusMark->activeSelf());
+  int bars = 0;
+  Rect previous{};
+  for (int row = 0; row < SettingsPanel::kRowCount; ++row) {
+    GameObject* rowObject = GameObject::Find("Row" + std::to_string(row));
+    ASSERT_NE(rowObject, nullptr);
+    Button* b = rowObject->GetComponent<Button>();
+    if (b->focusMark->activeSelf()) ++bars;
+    Rect r = RectTransform::CanvasRectOf(b->focusMark);
+    if (row > 0) {
+      EXPECT_LE(r.yMax(), previous.y) << "row " << row;
+    }
+    previous = r;
+  }
+  EXPECT_EQ(bars, 1);
 }
 
 TEST_F(SettingsPanelTest, APadButtonRebindsThePadAndDownRebindsCrouchAndTheDownButton) {

@@ -105,6 +105,25 @@ TEST_F(ShopTest, ClosingTheShopBringsTheHomeBalanceUpToDate) {
   EXPECT_EQ(Home()->coinText->text, "500");
 }
 
+// Refused for want of coins, a purchase says why on the note line and shows the price it lacks
+// in red; a refusal for an extra already held says nothing (its label reads "Purchased").
+TEST_F(ShopTest, APurchaseShortOfCoinsSaysSoForTwoSecondsAndItsPriceIsRed) {
+  PlayerPrefs::SetInt("Coin", 400);
+  OpenHome();
+  OpenShop();
+  Frames(1);
+  const std::string note = Shop()->noticeText->text;
+  EXPECT_NE(Shop()->priceText2->color, Shop()->priceText1->color) << "500 is out of reach, 300 is not";
+  Shop()->Buy4Life();
+  EXPECT_EQ(Shop()->noticeText->text, ShopManager::kNotEnoughCoins);
+  EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 400);
+  Frames(int(ShopManager::kNoticeSeconds * 60) + 2);
+  EXPECT_EQ(Shop()->noticeText->text, note);
+  PlayerPrefs::SetInt("MoreTime", 1);
+  Shop()->BuyMoreTime();
+  EXPECT_EQ(Shop()->noticeText->text, note);
+}
+
 TEST_F(ShopTest, CoinSumsSaturateAtTheStoreLimits) {
   PlayerPrefs::SetInt("Coin", INT_MAX - 5);
   OpenHome();

@@ -2,6 +2,7 @@
 // the level intro, and what it does when the level file cannot be read.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "engine/audio/audio_source.h"
@@ -21,7 +22,13 @@
 #include "game/flow/audio_manager.h"
 #include "game/flow/background_manager.h"
 #include "game/flow/camera_controller.h"
+#include "game/flow/death_fade.h"
+#include "game/flow/health_bar.h"
+#include "game/flow/level_manager.h"
 #include "game/flow/ui_manager.h"
+#include "game/player/character_behavior.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/level/level_load.h"
 #include "game/level/level_loader.h"
 #include "game/level/open_game.h"
@@ -97,6 +104,39 @@ TEST_F(GameSceneTest, StartUpOrder) {
   EXPECT_NEAR(Time::time - shownAt, 2.5f, 1.5f / 60);
   EXPECT_TRUE(UI()->lifeText->gameObject->activeInHierarchy());  // the HUD stays
   EXPECT_EQ(loader->placed().size(), built);
+}
+
+// The HUD tells what a hit did (the health bar beside the hearts shortens and turns red when
+// low) and a death darkens the view under the HUD, whatever killed the player.
+TEST_F(GameSceneTest, TheHealthBarFollowsHitsAndADeathDarkensTheView) {
+  PlayerPrefs::SetInt("CurrentLevel", 1);
+  ASSERT_TRUE(SceneManager::LoadSceneNow("Game"));
+  while (!UI()->readyPanel->activeInHierarchy() && Time::time < 5) Frames(1);
+  LevelManager* manager = LevelManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  CharacterBehavior* player = manager->player();
+  ASSERT_NE(player, nullptr);
+  HealthBar* bar = UI()->readyPanel->GetComponentInChildren<HealthBar>();
+  DeathFade* fade = UI()->readyPanel->GetComponentInChildren<DeathFade>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(fade, nullptr);
+  Frames(1);
+  EXPECT_FLOAT_EQ(bar->fill->sizeDelta.x, bar->width) << "whole at the start";
+  const Color whole = bar->fill->gameObject->GetComponent<Image>()->color;
+  player->Health(40);
+  Frames(1);
+  EXPECT_FLOAT_EQ(bar->fill->sizeDelta.x, std::round(bar->width * 0.4f));
+  player->Health(30);
+  Frames(1);
+  EXPECT_NE(bar->fill->gameObject->GetComponent<Image>()->color, whole) << "red when low";
+  EXPECT_EQ(fade->alpha(), 0);
+  manager->KillPlayer();
+  Frames(60);
+  EXPECT_FLOAT_EQ(fade->alpha(), fade->darkest);
+  Frames(120);  // respawned after 2 s
+  EXPECT_FALSE(player->BehaviorState().IsDead);
+  Frames(60);
+  EXPECT_EQ(fade->alpha(), 0);
 }
 
 TEST_F(GameSceneTest, HeartsWithoutBoughtLives) {

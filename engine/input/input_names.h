@@ -11,16 +11,18 @@
 namespace bb {
 
 enum class InputAxis : std::uint8_t { Horizontal, Vertical };
-enum class InputButton : std::uint8_t { Run, Jump, Down, Fire, Submit, Cancel, Pause };
+// The last four are the window's own: the settings panel from anywhere, the debug view, the
+// designer's level reload and fullscreen. Bound like the others, so they can be changed and scripted.
+enum class InputButton : std::uint8_t { Run, Jump, Down, Fire, Submit, Cancel, Pause, Settings, DebugView, Reload, Fullscreen };
 
 inline constexpr std::size_t kInputAxisCount = 2;
-inline constexpr std::size_t kInputButtonCount = 7;
+inline constexpr std::size_t kInputButtonCount = 11;
 
 // Indexed by the enum values above; keep the two in the same order.
 inline constexpr std::array<std::string_view, kInputAxisCount> kInputAxisNames = {"Horizontal",
                                                                                   "Vertical"};
 inline constexpr std::array<std::string_view, kInputButtonCount> kInputButtonNames = {
-    "Run", "Jump", "Down", "Fire", "Submit", "Cancel", "Pause"};
+    "Run", "Jump", "Down", "Fire", "Submit", "Cancel", "Pause", "Settings", "DebugView", "Reload", "Fullscreen"};
 
 // A handful of names: a linear scan beats any map here.
 constexpr std::optional<InputAxis> FindInputAxis(std::string_view name) {
@@ -43,6 +45,6 @@ constexpr std::string_view InputButtonName(InputButton button) {
 }
 
 static_assert(InputAxisName(InputAxis::Vertical) == "Vertical");
-static_assert(InputButtonName(InputButton::Pause) == "Pause");
+static_assert(InputButtonName(InputButton::Fullscreen) == "Fullscreen");
 
 }  // namespace bb

@@ -22,7 +22,6 @@
 #include "engine/core/time.h"
 #include "engine/input/devices/input_devices.h"
 #include "engine/input/devices/pointer_events.h"
-#include "engine/input/devices/window_shortcuts.h"
 #include "engine/input/input.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/platform/application.h"
@@ -64,19 +63,9 @@ std::string FindContent(const std::string& given) {
   return "content";
 }
 
-// The window's own keys: closing, fullscreen and the debug view.
-void HandleWindowEvent(VideoOutput* window, const SDL_Event& e) {
+// Closing the window ends the run; its keys are input buttons (window_keys.cpp).
+void HandleWindowEvent(VideoOutput* /*window*/, const SDL_Event& e) {
   if (e.type == SDL_QUIT) Application::Quit();
-  if (e.type == SDL_KEYDOWN && !e.key.repeat) {
-    if (IsFullscreenShortcut(e)) {
-      window->ToggleFullscreen();
-      int w = 0, h = 0;
-      window->OutputSize(w, h);
-      Log::Info(std::string("Window: ") + (window->IsFullscreen() ? "fullscreen" : "windowed") + ", drawing " +
-                std::to_string(w) + " x " + std::to_string(h));
-    }
-    if (e.key.keysym.sym == SDLK_F3) RenderSystem::Get().debugView = !RenderSystem::Get().debugView;
-  }
 }
 
 // The settings name the renderer ("" for the game's own choice); a name this build does not know

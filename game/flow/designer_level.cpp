@@ -1,21 +1,19 @@
 #include "game/flow/designer_level.h"
 
-#include <SDL.h>
-
 #include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "engine/backends/sdl/sdl_events.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
 #include "game/core/boot_hooks.h"
 #include "game/core/level_flow.h"
-#include "game/player/start_marker_spawn.h"
+#include "game/flow/level_manager.h"
 
 namespace bb {
 namespace {
@@ -27,14 +25,10 @@ long long StampOf(const std::string& file) {
   return static_cast<long long>(t.time_since_epoch().count());
 }
 
-int f5Handler = 0;
-
 void DesignerBoot(const LaunchOptions& options) {
   DesignerReload& reload = DesignerReload::Get();
   Runtime::Get().RemoveSystem(&reload);
   reload.Stop();
-  if (f5Handler) SdlEvents::RemoveHandler(f5Handler);
-  f5Handler = 0;
   LevelLoader::designerFile.clear();
   if (options.levelFile.empty()) return;
 
@@ -53,9 +47,6 @@ void DesignerBoot(const LaunchOptions& options) {
             " catalogue; F5 or saving the file reloads it");
   reload.Watch(file);
   Runtime::Get().AddSystem(&reload);
-  f5Handler = SdlEvents::AddHandler([](const SDL_Event& e) {
-    if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F5) DesignerReload::Get().Request();
-  });
 }
 
 [[maybe_unused]] const bool kRegistered = (AddBootHook(&DesignerBoot), true);
@@ -112,6 +103,7 @@ void DesignerReload::Stop() { _file.clear(); }
 
 void DesignerReload::BeginFrame() {
   if (_file.empty()) return;
+  if (Input::GetButtonDown(InputButton::Reload)) _requested = true;
   if (_restorePending) PutBack();
   if (++_frame % kWatchEveryFrames == 0) {
     long long stamp = StampOf(_file);
@@ -143,9 +135,8 @@ void DesignerReload::Reload() {
 void DesignerReload::PutBack() {
   LevelLoader* loader = LevelLoader::_instance.get();
   if (!loader || loader == _oldLoader.get() || !loader->loadLevelDone) return;
-  // The start marker's stand-in places the player in the frame the level is done; go after it.
-  for (const auto& object : Runtime::Get().objects())
-    if (StartMarkerSpawn* spawn = object->GetComponent<StartMarkerSpawn>(); spawn && !spawn->placed()) return;
+  // The level manager places the player in the frame the level is done; go after it.
+  if (LevelManager* manager = LevelManager::Instance(); manager && manager->holdsPlayer()) return;
   _restorePending = false;
   if (!_player) return;
   if (GameObject* player = GameObject::FindWithTag("Player")) player->transform->SetPosition(*_player);

@@ -5,9 +5,9 @@
 // else 1; its level number (for the backdrop) comes from a "Level<N>" name, else the world's
 // first level.
 //
-// In that mode F5, and saving the file (it is watched), reload the level in place: the "Game"
-// scene loads again from the file and the player and the camera are put back where they were, so
-// a designer can keep the editor and the game open side by side.
+// In that mode the "Reload" button (F5), and saving the file (it is watched), reload the level in
+// place: the "Game" scene loads again from the file and the player and the camera are put back
+// where they were, so a designer can keep the editor and the game open side by side.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,7 +33,7 @@ class DesignerReload : public EngineSystem {
   // Starts watching `file` (its time stamp now is the one the level was read at).
   void Watch(const std::string& file);
   void Stop();
-  // Reloads at the start of the next frame (F5).
+  // Reloads at the start of the next frame (what the "Reload" button does).
   void Request() { _requested = true; }
   int reloads() const { return _reloads; }
 

@@ -9,7 +9,10 @@
 #include "game/core/game_manager.h"
 #include "game/flow/audio_manager.h"
 #include "game/flow/camera_controller.h"
+#include "game/flow/level_markers.h"
 #include "game/flow/ui_manager.h"
+#include "game/level/level_loader.h"
+#include "game/physics/tamber_controller.h"
 #include "game/player/character_behavior.h"
 
 namespace bb {
@@ -21,6 +24,37 @@ void LevelManager::Awake() {
   Application::targetFrameRate = 60;
   // A level always starts running, whatever the scene before it left behind.
   Time::timeScale = 1;
+}
+
+namespace {
+
+TamberController* Body(CharacterBehavior* player) { return player ? player->GetComponent<TamberController>() : nullptr; }
+
+}  // namespace
+
+// A scene without a level file (a test's hand-built world) has nothing to wait for.
+void LevelManager::Start() {
+  if (!LevelLoader::_instance.get()) return;
+  _holding = true;
+  if (TamberController* body = Body(_player.get())) body->SetEnabled(false);
+}
+
+// The start marker also puts the player on itself when it starts; placing it here as well means the
+// body is let go where the marker stands, whichever of the two runs first.
+void LevelManager::Update() {
+  if (!_holding) return;
+  CharacterBehavior* player = _player.get();
+  LevelLoader* loader = LevelLoader::_instance.get();
+  if (!player || !loader || !loader->loadLevelDone) return;
+  for (const LevelLoader::Placed& p : loader->placed()) {
+    GameObject* marker = p.copy.get();
+    if (!marker || !marker->GetComponent<StartPlayer>()) continue;
+    const Vector3 at = marker->transform->position();
+    player->transform->SetPosition(Vector3(at.x, at.y, 0));
+    break;
+  }
+  if (TamberController* body = Body(player)) body->SetEnabled(true);
+  _holding = false;
 }
 
 CharacterBehavior* LevelManager::player() const { return _player.get(); }

@@ -1,13 +1,11 @@
 #include "game/frontend/settings_apply.h"
 
-#include <SDL.h>
-
 #include "engine/audio/audio_mix.h"
-#include "engine/backends/sdl/sdl_events.h"
 #include "engine/backends/video_output.h"
 #include "engine/core/runtime.h"
 #include "engine/input/devices/input_devices.h"
 #include "engine/input/devices/touch_presence.h"
+#include "engine/input/input.h"
 #include "engine/render/render_system.h"
 #include "game/core/boot_hooks.h"
 #include "game/frontend/settings_bindings.h"
@@ -20,16 +18,15 @@ nlohmann::json appliedBindings;  // the rebindings the devices were installed wi
 
 // Keeps the settings in step with the window: F11 and a resized window are the player's choice
 // as much as the panel. What a launch flag did at boot is the starting point, not a change.
+// The "Settings" button opens the panel from anywhere.
 class SettingsKeeper : public EngineSystem {
  public:
-  bool openPanel = false;  // F2 was pressed: the settings from anywhere
   void Reset(VideoOutput* output) {
     _seen = false;
     Observe(output, false);
   }
   void BeginFrame() override {
-    if (openPanel && !SettingsPanel::IsOpen()) SettingsPanel::Open();
-    openPanel = false;
+    if (Input::GetButtonDown(InputButton::Settings) && !SettingsPanel::IsOpen()) SettingsPanel::Open();
   }
   void EndFrame() override {
     Observe(RenderSystem::Get().output(), true);
@@ -63,14 +60,11 @@ class SettingsKeeper : public EngineSystem {
 };
 
 SettingsKeeper keeper;
-int keyHandler = 0;
 
 void SettingsBoot(const LaunchOptions& options) {
   Runtime& rt = Runtime::Get();
   rt.RemoveSystem(&keeper);
   rt.AddSystem(&keeper);
-  if (keyHandler) SdlEvents::RemoveHandler(keyHandler);
-  keyHandler = 0;
   appliedBindings = nlohmann::json::object();
 
   const Settings& s = SettingsStore::Get();
@@ -78,9 +72,6 @@ void SettingsBoot(const LaunchOptions& options) {
   if (output) {
     output->SetWindowedSize(s.windowWidth, s.windowHeight);
     output->SetFullscreen(options.fullscreen.value_or(s.fullscreen));
-    keyHandler = SdlEvents::AddHandler([](const SDL_Event& e) {
-      if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F2) keeper.openPanel = true;
-    });
   }
   ApplySettings(s);
   keeper.Reset(output);

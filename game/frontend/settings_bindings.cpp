@@ -1,7 +1,5 @@
 #include "game/frontend/settings_bindings.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cctype>
 #include <vector>
@@ -82,8 +80,8 @@ Bindings CurrentBindings(const Settings& settings) {
   return b;
 }
 
-void RebindKey(Settings& settings, ControlAction action, SDL_Keycode key) {
-  Write(settings, "keyboard", action, SDL_GetKeyName(key));
+void RebindKey(Settings& settings, ControlAction action, const std::string& keyName) {
+  Write(settings, "keyboard", action, keyName);
 }
 
 void RebindPad(Settings& settings, ControlAction action, const PadControl& control) {
@@ -92,23 +90,12 @@ void RebindPad(Settings& settings, ControlAction action, const PadControl& contr
 
 void ResetBindings(Settings& settings) { settings.bindings = nlohmann::json::object(); }
 
-std::string PadControlName(const PadControl& c) {
-  if (c.kind == PadControl::Kind::Button) {
-    const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(c.index));
-    return name ? name : "";
-  }
-  const char* name = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(c.index));
-  if (!name) return "";
-  return std::string(c.sign < 0 ? "-" : "+") + name;
-}
-
 std::string KeyLabel(const Bindings& bindings, ControlAction action) {
   Target t = TargetOf(action);
   const auto& k = bindings.keyboard;
-  const std::vector<SDL_Keycode>& keys =
-      t.axis ? (t.positive ? k.axes[size_t(*t.axis)].positive : k.axes[size_t(*t.axis)].negative)
-             : k.buttons[size_t(*t.button)];
-  return Joined(keys, [](SDL_Keycode key) { return Upper(SDL_GetKeyName(key)); });
+  const auto& keys = t.axis ? (t.positive ? k.axes[size_t(*t.axis)].positive : k.axes[size_t(*t.axis)].negative)
+                            : k.buttons[size_t(*t.button)];
+  return Joined(keys, [](auto key) { return Upper(KeyName(key)); });
 }
 
 std::string PadLabel(const Bindings& bindings, ControlAction action) {

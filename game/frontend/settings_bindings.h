@@ -4,8 +4,6 @@
 // bindings file's format) and read over the shipped bindings and the player's own bindings.json,
 // so "reset to defaults" simply forgets it. The menu keys ("Submit", "Cancel") stay as they are,
 // so the panel can always be left.
-#include <SDL_keycode.h>
-
 #include <array>
 #include <string>
 
@@ -26,8 +24,9 @@ const std::array<ControlActionInfo, kControlActionCount>& ControlActions();
 // The defaults, the shipped file, the player's bindings.json, then the settings' rebindings.
 Bindings CurrentBindings(const Settings& settings);
 
-// The action is driven by this key alone from now on (the settings change; nothing is applied).
-void RebindKey(Settings& settings, ControlAction action, SDL_Keycode key);
+// The action is driven by this key alone from now on (the settings change; nothing is applied);
+// the key by its name in the bindings file ("K", "Left Shift").
+void RebindKey(Settings& settings, ControlAction action, const std::string& keyName);
 // ... and on a pad by this control alone (the D-pad's direction or a button, a trigger).
 void RebindPad(Settings& settings, ControlAction action, const PadControl& control);
 void ResetBindings(Settings& settings);
@@ -35,8 +34,5 @@ void ResetBindings(Settings& settings);
 // What the panel shows: key names ("SPACE / Z"), pad control names ("A", "DPLEFT"); "-" for none.
 std::string KeyLabel(const Bindings& bindings, ControlAction action);
 std::string PadLabel(const Bindings& bindings, ControlAction action);
-
-// SDL's names, as the bindings file spells them.
-std::string PadControlName(const PadControl& control);
 
 }  // namespace bb

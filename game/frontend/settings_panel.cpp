@@ -1,18 +1,14 @@
 #include "game/frontend/settings_panel.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cctype>
 
 #include "engine/backends/renderer_choice.h"
-#include "engine/backends/sdl/sdl_events.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
-#include "engine/input/devices/window_shortcuts.h"
 #include "engine/input/input.h"
 #include "engine/platform/settings_store.h"
 #include "engine/render/sprite.h"
@@ -66,8 +62,6 @@ std::string Upper(std::string s) {
   return s;
 }
 
-bool Reserved(SDL_Keycode key) { return key == SDLK_F2 || key == SDLK_F3 || key == SDLK_F5; }
-
 }  // namespace
 
 SettingsPanel* SettingsPanel::Open(std::function<void()> onClosed) {
@@ -88,24 +82,10 @@ void SettingsPanel::Awake() {
   Time::timeScale = 0;
   Build();
   Select(0);
-  // The raw keys and pad buttons, for rebinding: the virtual layer only knows the bound ones.
-  Weak<SettingsPanel> self = this;
-  _eventHandler = SdlEvents::AddHandler([self](const SDL_Event& e) {
-    SettingsPanel* p = self.get();
-    if (!p || !p->_waiting) return;
-    if (e.type == SDL_KEYDOWN && !e.key.repeat) {
-      p->TakeKey(e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT) ? SDLK_F11 : e.key.keysym.sym);
-    } else if (e.type == SDL_CONTROLLERBUTTONDOWN) {
-      p->TakePad({PadControl::Kind::Button, e.cbutton.button, 1});
-    } else if (e.type == SDL_CONTROLLERAXISMOTION && std::abs(int(e.caxis.value)) > 24000) {
-      p->TakePad({PadControl::Kind::Axis, e.caxis.axis, e.caxis.value > 0 ? 1 : -1});
-    }
-  });
 }
 
 void SettingsPanel::OnDestroy() {
-  if (_eventHandler) SdlEvents::RemoveHandler(_eventHandler);
-  _eventHandler = 0;
+  _capture.Stop();
   // Gone with its scene rather than closed: play must not stay stopped.
   if (_open.get() == this) {
     _open = nullptr;
@@ -246,6 +226,14 @@ void SettingsPanel::Activate(int row) {
     default:
       if (row > int(Row::Renderer) && row < kResetRow) {
         _waiting = ControlActions()[size_t(row - int(Row::FirstAction))].action;
+        // The raw keys and pad controls: the virtual layer only knows the bound ones.
+        _capture.Wait(_bindings.keyboard, [this](const CapturedControl& c) {
+          if (c.pad) {
+            TakePad(*c.pad);
+          } else {
+            TakeKey(c.key);
+          }
+        });
         Refresh();
       }
   }
@@ -273,13 +261,12 @@ void SettingsPanel::Change(int row, int step, bool wrap) {
   Refresh();
 }
 
-void SettingsPanel::TakeKey(SDL_Keycode key) {
+void SettingsPanel::TakeKey(const std::string& key) {
   if (!_waiting) return;
-  if (key == SDLK_ESCAPE) {
+  if (key == "Escape") {
     StopWaiting();
     return;
   }
-  if (key == SDLK_F11 || Reserved(key) || key == SDLK_UNKNOWN) return;
   Settings s = SettingsStore::Get();
   RebindKey(s, *_waiting, key);
   ChangeSettings(s);
@@ -296,6 +283,7 @@ void SettingsPanel::TakePad(const PadControl& control) {
 
 void SettingsPanel::StopWaiting() {
   _waiting.reset();
+  _capture.Stop();
   _waitEnded = true;
   Refresh();
 }
@@ -327,8 +315,7 @@ void SettingsPanel::Close() {
   if (_open.get() != this) return;
   _open = nullptr;
   Time::timeScale = _savedTimeScale;
-  if (_eventHandler) SdlEvents::RemoveHandler(_eventHandler);
-  _eventHandler = 0;
+  _capture.Stop();
   std::function<void()> closed = std::move(_onClosed);
   Runtime::Get().Destroy(gameObject);
   if (closed) closed();

@@ -6,16 +6,15 @@
 // Any panel opens it with SettingsPanel::Open(onClosed): it comes up over everything on a canvas
 // of its own and stops play (time scale 0) while it is open, restoring the time scale on close,
 // then calls `onClosed`, so the caller shows its own panel again. While IsOpen() the caller's
-// panel should ignore input (the panel reads the same "Submit" and "Cancel"). F2 opens it from
-// anywhere in a windowed run.
+// panel should ignore input (the panel reads the same "Submit" and "Cancel"). The "Settings"
+// button (F2) opens it from anywhere.
 //
 // Keyboard and controller: up and down choose a row, left and right change a value, "Submit"
 // changes or starts a rebinding, "Cancel" or the pause key goes back (taking the key for the frame:
 // back_key.h). The mouse clicks a row, or the arrows beside a volume. While a rebinding waits, the
-// next key or pad button is taken (Escape gives up; the window's own keys F2, F3, F5, F11 and
-// Alt+Return are never taken).
-#include <SDL_keycode.h>
-
+// next key or pad button is taken (Escape gives up; the window's own keys, those bound to
+// "Settings", "DebugView", "Reload" and "Fullscreen" (F2, F3, F5, F11) and Alt+Return, are never
+// taken: engine/input/devices/control_capture.h).
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,6 +23,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
 #include "engine/input/devices/bindings.h"
+#include "engine/input/devices/control_capture.h"
 #include "game/frontend/settings_bindings.h"
 
 namespace bb {
@@ -55,8 +55,9 @@ class SettingsPanel : public Behaviour {
   int selected() const { return _selected; }
   // The action waiting for its new key or button, if any.
   std::optional<ControlAction> waiting() const { return _waiting; }
-  // The next key or pad control while a rebinding waits (the panel's event handler calls these).
-  void TakeKey(SDL_Keycode key);
+  // The next key (by its name in the bindings file) or pad control while a rebinding waits (the
+  // panel's control capture calls these).
+  void TakeKey(const std::string& key);
   void TakePad(const PadControl& control);
 
   // What a row shows, for checks: label and value(s).
@@ -87,7 +88,7 @@ class SettingsPanel : public Behaviour {
   int _selected = 0;
   std::optional<ControlAction> _waiting;
   bool _waitEnded = false;  // this frame: the key that ended a wait is no "Cancel" for the panel
-  int _eventHandler = 0;
+  ControlCapture _capture;
   float _savedTimeScale = 1;
   float _lastVertical = 0, _lastHorizontal = 0;
   Bindings _bindings;  // as shown

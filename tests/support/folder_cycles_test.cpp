@@ -1,7 +1,8 @@
 // The folders of the engine and of the game depend one way: a new #include that closes a circle
 // between two folders (engine/ui reaching back to engine/backends, game/player to game/world)
 // fails here, naming a file on each edge of the circle. The composition root, game/boot, is
-// included by nothing in the game.
+// included by nothing in the game, and is the only part of the game that talks to SDL: the rest
+// reads the keys, pads and window through the engine's input layer.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,40 +32,60 @@ std::optional<std::string> FolderOf(const std::string& path) {
   return path.substr(0, second);
 }
 
-// The path of a line's #include "...", spaces allowed around the '#'; none for <...> or other lines.
-std::optional<std::string> QuotedInclude(const std::string& line) {
+// The path of a line's #include "..." (or, with `open` '<', #include <...>), spaces allowed around
+// the '#'; none for the other kind or other lines.
+std::optional<std::string> IncludedPath(const std::string& line, char open = '"') {
   size_t i = line.find_first_not_of(" \t");
   if (i == std::string::npos || line[i] != '#') return std::nullopt;
   i = line.find_first_not_of(" \t", i + 1);
   if (i == std::string::npos || line.compare(i, 7, "include") != 0) return std::nullopt;
   i = line.find_first_not_of(" \t", i + 7);
-  if (i == std::string::npos || line[i] != '"') return std::nullopt;
-  const size_t end = line.find('"', i + 1);
+  if (i == std::string::npos || line[i] != open) return std::nullopt;
+  const size_t end = line.find(open == '<' ? '>' : '"', i + 1);
   if (end == std::string::npos) return std::nullopt;
   return line.substr(i + 1, end - i - 1);
+}
+
+// Every .h and .cpp under `root`/`top`, by its path from `root`, with its lines.
+template <typename Visit>
+void ForEachSourceLine(const fs::path& root, const char* top, Visit visit) {
+  if (!fs::exists(root / top)) return;
+  for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
+    const std::string ext = entry.path().extension().string();
+    if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+    const std::string file = fs::relative(entry.path(), root).generic_string();
+    std::ifstream in(entry.path());
+    std::string line;
+    while (std::getline(in, line)) visit(file, line);
+  }
+}
+
+// The game's files outside game/boot that include an SDL header (<SDL.h>, <SDL_keycode.h>,
+// <SDL2/SDL.h>) or the engine's SDL event pump, in path order.
+std::set<std::string> GameFilesOnSdl(const fs::path& root) {
+  std::set<std::string> found;
+  ForEachSourceLine(root, "game", [&](const std::string& file, const std::string& line) {
+    if (FolderOf(file) == "game/boot") return;
+    const std::optional<std::string> system = IncludedPath(line, '<');
+    const std::optional<std::string> own = IncludedPath(line);
+    if ((system && (system->starts_with("SDL") || system->starts_with("SDL2/"))) ||
+        (own && own->starts_with("engine/backends/sdl/")))
+      found.insert(file);
+  });
+  return found;
 }
 
 // The folder graph of the sources under `root`/engine and `root`/game, read from their
 // #include "..." lines (every project include names its path from the top).
 FolderGraph ReadFolderGraph(const fs::path& root) {
   FolderGraph graph;
-  for (const char* top : {"engine", "game"}) {
-    if (!fs::exists(root / top)) continue;
-    for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
-      const std::string ext = entry.path().extension().string();
-      if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
-      const std::string file = fs::relative(entry.path(), root).generic_string();
+  for (const char* top : {"engine", "game"})
+    ForEachSourceLine(root, top, [&](const std::string& file, const std::string& line) {
       const std::optional<std::string> from = FolderOf(file);
-      if (!from) continue;
-      std::ifstream in(entry.path());
-      std::string line;
-      while (std::getline(in, line)) {
-        const std::optional<std::string> included = QuotedInclude(line);
-        const std::optional<std::string> to = included ? FolderOf(*included) : std::nullopt;
-        if (to && *to != *from) graph[*from].emplace(*to, file);
-      }
-    }
-  }
+      const std::optional<std::string> included = from ? IncludedPath(line) : std::nullopt;
+      const std::optional<std::string> to = included ? FolderOf(*included) : std::nullopt;
+      if (to && *to != *from) graph[*from].emplace(*to, file);
+    });
   return graph;
 }
 
@@ -139,6 +160,20 @@ TEST_F(FolderTree, IncludesThatOnlyGoDownAreNoCircle) {
   EXPECT_FALSE(graph.count("engine/ui"));
 }
 
+TEST_F(FolderTree, AGameFileOnSdlIsFoundWhateverTheHeaderAndTheBootIsLeftAlone) {
+  Write(root / "game/frontend/panel.cpp", "#include \"game/frontend/panel.h\"\n\n#include <SDL.h>\n");
+  Write(root / "game/frontend/panel.h", "#pragma once\n # include <SDL_keycode.h>\n");
+  Write(root / "game/flow/reload.cpp", "#include <SDL2/SDL_events.h>\n");
+  Write(root / "game/flow/pump.cpp", "#include \"engine/backends/sdl/sdl_events.h\"\n");
+  Write(root / "game/player/keys.cpp",
+        "// #include <SDL.h> in a comment, and a header of its own\n#include \"game/player/sdl_free.h\"\n#include "
+        "<string>\n");
+  Write(root / "game/boot/app.cpp", "#include <SDL.h>\n");  // the composition root starts SDL
+  Write(root / "engine/input/keys.cpp", "#include <SDL.h>\n");
+  EXPECT_EQ(GameFilesOnSdl(root), (std::set<std::string>{"game/flow/pump.cpp", "game/flow/reload.cpp",
+                                                         "game/frontend/panel.cpp", "game/frontend/panel.h"}));
+}
+
 TEST(FolderLayering, TheSourceTreeHasNoCircleBetweenFolders) {
   const FolderGraph graph = ReadFolderGraph(BB_SOURCE_DIR);
   ASSERT_TRUE(graph.count("game/player")) << "no sources read under " << BB_SOURCE_DIR;
@@ -168,6 +203,14 @@ TEST(FolderLayering, NothingInTheGameIncludesItsCompositionRoot) {
   for (const auto& [from, edges] : graph)
     if (auto it = edges.find("game/boot"); it != edges.end())
       ADD_FAILURE() << it->second << " includes game/boot; move what it needs to game/core";
+}
+
+// Keys, pads and the window reach the game as named buttons (content/Input/bindings.json), which
+// can be rebound and scripted; a raw SDL handler in game code would be neither.
+TEST(FolderLayering, OnlyTheCompositionRootOfTheGameIncludesSdl) {
+  ASSERT_TRUE(fs::exists(fs::path(BB_SOURCE_DIR) / "game/player")) << "no sources under " << BB_SOURCE_DIR;
+  for (const std::string& file : GameFilesOnSdl(BB_SOURCE_DIR))
+    ADD_FAILURE() << file << " includes SDL; read input through the engine's input layer (engine/input)";
 }
 
 }  // namespace

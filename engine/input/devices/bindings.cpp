@@ -27,6 +27,11 @@ Bindings Bindings::Defaults() {
   k.buttons[At(InputButton::Submit)] = {SDLK_RETURN};
   k.buttons[At(InputButton::Cancel)] = {SDLK_ESCAPE, SDLK_BACKSPACE};
   k.buttons[At(InputButton::Pause)] = {SDLK_ESCAPE, SDLK_p};
+  // Alt+Return is fullscreen too, a chord the keyboard device knows (keyboard_device.h).
+  k.buttons[At(InputButton::Settings)] = {SDLK_F2};
+  k.buttons[At(InputButton::DebugView)] = {SDLK_F3};
+  k.buttons[At(InputButton::Reload)] = {SDLK_F5};
+  k.buttons[At(InputButton::Fullscreen)] = {SDLK_F11};
 
   ControllerBindings& c = b.controller;
   c.axes[At(InputAxis::Horizontal)] = {

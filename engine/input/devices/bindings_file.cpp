@@ -368,4 +368,19 @@ Bindings LoadBindings(const std::string& shippedFile, const std::string& userFil
   return bindings;
 }
 
+std::string KeyName(SDL_Keycode key) {
+  const char* name = key == SDLK_UNKNOWN ? nullptr : SDL_GetKeyName(key);
+  return name ? name : "";
+}
+
+std::string PadControlName(const PadControl& c) {
+  if (c.kind == PadControl::Kind::Button) {
+    const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(c.index));
+    return name ? name : "";
+  }
+  const char* name = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(c.index));
+  if (!name) return "";
+  return std::string(c.sign < 0 ? "-" : "+") + name;
+}
+
 }  // namespace bb

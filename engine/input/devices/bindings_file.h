@@ -42,4 +42,9 @@ bool ApplyBindingsFile(const std::string& path, Bindings& bindings);
 // The defaults, then the shipped file, then the player's copy when there is one.
 Bindings LoadBindings(const std::string& shippedFile, const std::string& userFile);
 
+// The names the file uses: a key's ("Left Shift", "" for a key without one) and a pad control's
+// ("a", "dpup", "+lefty"; "" for none).
+std::string KeyName(SDL_Keycode key);
+std::string PadControlName(const PadControl& control);
+
 }  // namespace bb

@@ -13,14 +13,20 @@ KeyboardDevice::KeyboardDevice(KeyboardBindings bindings, InputSource source)
     : _bindings(std::move(bindings)), _source(source) {}
 
 void KeyboardDevice::Handle(const SDL_Event& e) {
-  // The Return of Alt+Return was never pressed as far as the game is concerned; its up is
-  // harmless (lifting a key that is not held changes nothing).
-  if (e.type == SDL_KEYDOWN && IsFullscreenShortcut(e)) return;
   switch (e.type) {
     case SDL_KEYDOWN:
-      if (!e.key.repeat) Press(e.key.keysym.sym);
+      if (e.key.repeat) break;
+      if (IsFullscreenChord(e)) {
+        _chord = e.key.keysym.sym;
+        Apply();
+      } else {
+        Press(e.key.keysym.sym);
+      }
       break;
     case SDL_KEYUP:
+      // The Return of Alt+Return was never pressed as far as the other buttons are concerned;
+      // lifting a key that is not held changes nothing.
+      if (e.key.keysym.sym == _chord) _chord = 0;
       Lift(e.key.keysym.sym);
       break;
     case SDL_WINDOWEVENT:
@@ -33,6 +39,7 @@ void KeyboardDevice::Handle(const SDL_Event& e) {
 
 void KeyboardDevice::ReleaseAll() {
   _held.clear();
+  _chord = 0;
   Input::ReleaseSource(_source);
 }
 
@@ -63,8 +70,10 @@ void KeyboardDevice::Apply() {
     float value = negative == positive ? 0.0f : (positive > negative ? 1.0f : -1.0f);
     Input::SetAxis(_source, static_cast<InputAxis>(a), value);
   }
-  for (std::size_t b = 0; b < kInputButtonCount; ++b)
-    Input::SetButton(_source, static_cast<InputButton>(b), LatestOf(_bindings.buttons[b]) != 0);
+  for (std::size_t b = 0; b < kInputButtonCount; ++b) {
+    const bool chord = _chord != 0 && static_cast<InputButton>(b) == InputButton::Fullscreen;
+    Input::SetButton(_source, static_cast<InputButton>(b), chord || LatestOf(_bindings.buttons[b]) != 0);
+  }
 }
 
 }  // namespace bb

@@ -5,6 +5,8 @@
 // the one still held. Tapping Left while holding Right thus turns round and back at once, which
 // reads better in a platformer than stopping dead while both are down.
 // Losing the window's focus lets go of every key: the key-up would go to another window.
+// Return (either one) pressed with an Alt key held is the window's fullscreen chord: it holds
+// "Fullscreen" until the Return comes up, and is never also a press of Return (so not "Submit").
 #include <SDL_keycode.h>
 
 #include <cstdint>
@@ -43,6 +45,7 @@ class KeyboardDevice {
   InputSource _source;
   std::vector<HeldKey> _held;
   std::uint64_t _presses = 0;
+  SDL_Keycode _chord = 0;  // the Return of a held Alt+Return, 0 for none
 };
 
 }  // namespace bb

@@ -4,10 +4,9 @@
 
 namespace bb {
 
-bool IsFullscreenShortcut(const SDL_Event& e) {
+bool IsFullscreenChord(const SDL_Event& e) {
   if (e.type != SDL_KEYDOWN && e.type != SDL_KEYUP) return false;
-  SDL_Keycode key = e.key.keysym.sym;
-  if (key == SDLK_F11) return true;
+  const SDL_Keycode key = e.key.keysym.sym;
   return (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
 }
 

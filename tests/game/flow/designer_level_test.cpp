@@ -12,11 +12,12 @@
 #include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
 #include "game/flow/camera_controller.h"
 #include "game/level/level_loader.h"
-#include "game/player/start_marker_spawn.h"
+#include "game/flow/level_manager.h"
 #include "tests/support/run_app.h"
 #include "tests/support/shipped_content_fixture.h"
 
@@ -89,6 +90,7 @@ class DesignerReloadTest : public ShippedContentTest {
     ASSERT_TRUE(RunUntilPlaced());
   }
   void TearDown() override {
+    Input::Reset();
     Runtime::Get().RemoveSystem(&DesignerReload::Get());
     DesignerReload::Get().Stop();
     LevelLoader::designerFile.clear();
@@ -99,9 +101,8 @@ class DesignerReloadTest : public ShippedContentTest {
     for (int i = 0; i < 120; ++i) {
       Frames(1);
       LevelLoader* l = LevelLoader::_instance.get();
-      GameObject* spawn = GameObject::Find("StartMarkerSpawn");
-      StartMarkerSpawn* s = spawn ? spawn->GetComponent<StartMarkerSpawn>() : nullptr;
-      if (l && l->loadLevelDone && (!s || s->placed())) return true;
+      LevelManager* m = LevelManager::Instance();
+      if (l && l->loadLevelDone && (!m || !m->holdsPlayer())) return true;
     }
     return false;
   }
@@ -125,7 +126,8 @@ class DesignerReloadTest : public ShippedContentTest {
   std::string _file = _dir.File("Mine.tmx");
 };
 
-TEST_F(DesignerReloadTest, F5ReloadsTheFileAndPutsThePlayerBack) {
+// F5 is the "Reload" button of the input layer, so a script can press it as well.
+TEST_F(DesignerReloadTest, TheReloadButtonReadsTheFileAgainAndPutsThePlayerBack) {
   const size_t before = Placed();
   Player()->SetPosition(Vector3(30, 3, 0));
   CameraController::Instance()->JumpCamera(Vector3(31, 4.125f, -10));
@@ -133,8 +135,11 @@ TEST_F(DesignerReloadTest, F5ReloadsTheFileAndPutsThePlayerBack) {
   Vector3 there = Player()->position();
   Vector3 view = CameraController::Instance()->transform->position();
   AddACoin();
-  DesignerReload::Get().Request();
+  Input::SetButton("Reload", true);
+  Input::BeginFrame();
+  Input::SetButton("Reload", false);
   Frames(1);
+  Input::BeginFrame();
   ASSERT_TRUE(RunUntilPlaced());
   Frames(1);  // the put-back comes at the start of the frame after the placing
   EXPECT_EQ(DesignerReload::Get().reloads(), 1);

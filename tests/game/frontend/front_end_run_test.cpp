@@ -237,6 +237,19 @@ TEST(FrontEndRun, TheLeaderboardIsNamedWhileOpenAndEscapeGivesTheFocusBackToItsB
   EXPECT_EQ(closed["focus"], "LeaderboardButton");
 }
 
+// The "Settings" button (F2) is an input name like the others: a script opens the settings in the
+// middle of a level, with no pause dialog under them, and play stops until they close.
+TEST(FrontEndRun, TheSettingsButtonOpensTheSettingsFromALevel) {
+  TempDir dir;
+  nlohmann::json shown = RunGame(dir, BB_CONTENT_DIR, Tap(120, "Settings"), 125, {"--level", "1"});
+  EXPECT_EQ(shown["settings"]["open"], true);
+  EXPECT_EQ(shown["timeScale"], 0.0);
+  EXPECT_EQ(shown["panel"], nullptr);
+  nlohmann::json closed = RunGame(dir, BB_CONTENT_DIR, Tap(120, "Settings") + Escape(130), 135, {"--level", "1"});
+  EXPECT_EQ(closed["settings"]["open"], false);
+  EXPECT_EQ(closed["timeScale"], 1.0);
+}
+
 // Keys only: pause, the arrows to the settings button, confirm; music down one step; Escape closes
 // the settings and leaves the dialog paused with the focus back on its settings button, the next
 // Escape resumes. The change is found again after a restart.

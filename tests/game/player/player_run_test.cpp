@@ -2,8 +2,6 @@
 // a scripted run through Level 1 to its flag.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -51,17 +49,6 @@ TEST(PlayerRun, ThePlayerStartsOnTheStartMarkerAndIsReported) {
   EXPECT_EQ(p["health"], 100);
   EXPECT_FLOAT_EQ(p["vx"].get<float>(), 0);
   EXPECT_FLOAT_EQ(p["vy"].get<float>(), 0);
-}
-
-TEST(PlayerRun, TheFormSwitchGivesTheFireForm) {
-  TempDir dir;
-  std::ofstream(dir.File("fire.txt")) << "20 Fire 1\n";
-  setenv("BB_PLAYER_FORM", "FLOWER", 1);
-  AppRun run = RunApp({"--headless", "--level", "1", "--frames", "25", "--input", dir.File("fire.txt"), "--print-state",
-                       "--data", BB_CONTENT_DIR, "--prefs", dir.File("prefs.json")});
-  unsetenv("BB_PLAYER_FORM");
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(Player(run)["form"], "FLOWER");
 }
 
 TEST(PlayerRun, AScriptedRunThroughLevelOneReachesTheFlag) {

@@ -91,20 +91,24 @@ TEST_F(DeviceTest, EscapeIsBothPauseAndCancel) {
   EXPECT_FALSE(Input::GetButton(InputButton::Submit));
 }
 
-// Alt+Return toggles fullscreen; the Return in it must not also choose a button or start a level.
+// Alt+Return toggles fullscreen, as F11 does; the Return in it must not also choose a button or
+// start a level.
 TEST_F(DeviceTest, FullscreenShortcutIsNoSubmit) {
   struct Case {
     const char* name;
     SDL_Keycode key;
     Uint16 mod;
     bool submits;
+    bool fullscreen;
   };
   const Case cases[] = {
-      {"Return", SDLK_RETURN, KMOD_NONE, true},
-      {"LeftAltReturn", SDLK_RETURN, KMOD_LALT, false},
-      {"RightAltReturn", SDLK_RETURN, KMOD_RALT, false},
-      {"AltKeypadEnter", SDLK_KP_ENTER, KMOD_LALT, false},
-      {"ShiftReturn", SDLK_RETURN, KMOD_LSHIFT, true},
+      {"Return", SDLK_RETURN, KMOD_NONE, true, false},
+      {"LeftAltReturn", SDLK_RETURN, KMOD_LALT, false, true},
+      {"RightAltReturn", SDLK_RETURN, KMOD_RALT, false, true},
+      {"AltKeypadEnter", SDLK_KP_ENTER, KMOD_LALT, false, true},
+      {"ShiftReturn", SDLK_RETURN, KMOD_LSHIFT, true, false},
+      {"F11", SDLK_F11, KMOD_NONE, false, true},
+      {"AltF11", SDLK_F11, KMOD_LALT, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -116,11 +120,37 @@ TEST_F(DeviceTest, FullscreenShortcutIsNoSubmit) {
     keyboard.Handle(down);
     Input::BeginFrame();
     EXPECT_EQ(Input::GetButtonDown(InputButton::Submit), c.submits);
+    EXPECT_EQ(Input::GetButtonDown(InputButton::Fullscreen), c.fullscreen);
     SDL_Event up = KeyEvent(c.key, false);
     up.key.keysym.mod = c.mod;
     keyboard.Handle(up);
     Input::BeginFrame();
     EXPECT_FALSE(Input::GetButton(InputButton::Submit));
+    EXPECT_FALSE(Input::GetButton(InputButton::Fullscreen));
+  }
+}
+
+// The window's own buttons are bindings like any other: moved to other keys, the old ones are free.
+TEST_F(DeviceTest, TheWindowsButtonsFollowTheirBindings) {
+  KeyboardBindings bindings = Bindings::Defaults().keyboard;
+  bindings.buttons[static_cast<size_t>(InputButton::Settings)] = {SDLK_F9};
+  bindings.buttons[static_cast<size_t>(InputButton::Fullscreen)] = {SDLK_F10};
+  KeyboardDevice keyboard(bindings);
+  struct Case {
+    SDL_Keycode key;
+    InputButton button;
+    bool held;
+  };
+  const Case cases[] = {{SDLK_F2, InputButton::Settings, false}, {SDLK_F9, InputButton::Settings, true},
+                        {SDLK_F11, InputButton::Fullscreen, false}, {SDLK_F10, InputButton::Fullscreen, true},
+                        {SDLK_F3, InputButton::DebugView, true},   {SDLK_F5, InputButton::Reload, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(SDL_GetKeyName(c.key));
+    keyboard.Handle(KeyEvent(c.key, true));
+    Input::BeginFrame();
+    EXPECT_EQ(Input::GetButton(c.button), c.held);
+    keyboard.Handle(KeyEvent(c.key, false));
+    Input::BeginFrame();
   }
 }
 

@@ -5,7 +5,8 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 ARGS ?=
 
-.PHONY: all deps build game run test test-asan bench bench-play fuzz install rehash replays levels check-tiled clean
+.PHONY: all deps build game run test test-asan bench bench-play fuzz install rehash replays levels check-tiled clean \
+        web-deps web serve-web test-web
 
 all: build
 
@@ -84,5 +85,23 @@ FUZZ_TARGETS ?=
 fuzz: deps
 	JOBS=$(JOBS) scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
+# The browser version (emscripten; its libraries from Debian's sources, cached in WEB_BUILD/deps).
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8800
+web-deps:
+	@scripts/deps.sh deps/debian-packages-web.txt
+
+web: web-deps
+	packaging/web/build.sh $(WEB_BUILD) $(JOBS)
+
+# Serves the built page on this machine only: http://127.0.0.1:$(WEB_PORT)/
+serve-web: web
+	packaging/web/serve.py $(WEB_BUILD) $(WEB_PORT)
+
+# The page in headless chromium: home screen, level panel by touch, a replay against the desktop
+# build's result, progress kept across a reload, nothing fetched from elsewhere.
+test-web: web build
+	scripts/web-test.sh $(WEB_BUILD) $(BUILD)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz
+	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz $(WEB_BUILD)

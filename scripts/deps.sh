@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in deps/debian-packages.txt that are not installed yet.
+# Installs the Debian packages listed in deps/debian-packages.txt (or the list given) that are not
+# installed yet.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+list=${1:-$here/deps/debian-packages.txt}
 missing=()
 while read -r pkg; do
   pkg=${pkg%%#*}; pkg=$(echo "$pkg" | xargs)
@@ -9,7 +11,7 @@ while read -r pkg; do
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$pkg")
   fi
-done < "$here/deps/debian-packages.txt"
+done < "$list"
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "deps: installing ${missing[*]}"
 sudo=""

@@ -31,7 +31,8 @@ const char* RendererChoiceName(RendererChoice choice) {
 
 bool IsSoftwareRasteriser(std::string_view glRenderer) {
   std::string name = Lower(glRenderer);
-  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
+  // SwiftShader: the browsers' own software WebGL, where no GPU can be used.
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader"})
     if (name.find(soft) != std::string::npos) return true;
   return false;
 }

@@ -23,7 +23,8 @@ struct RendererDecision {
 // `glRenderer` is what the OpenGL driver calls itself (GL_RENDERER), nullopt when no OpenGL context
 // could be made. Choices made by name (the command line, the setting) win over the driver.
 RendererDecision ChooseRenderer(RendererChoice choice, const std::optional<std::string>& glRenderer);
-// Mesa's software rasterisers: llvmpipe, softpipe, swrast (and what names them so).
+// Mesa's software rasterisers: llvmpipe, softpipe, swrast (and what names them so), and the
+// browsers' SwiftShader behind WebGL.
 bool IsSoftwareRasteriser(std::string_view glRenderer);
 
 // The choice at start-up. "auto" asks `probeGl` for GL_RENDERER only on a machine with a GPU device:

@@ -3,7 +3,7 @@
 // Routine that co_awaits WaitForSeconds, NextFrame, WaitUntil/WaitWhile or another Routine, and is
 // started on a Behaviour. Waits never finish within the frame they began; scaled waits stand still
 // while the time scale is 0.
-#include <coroutine>
+#include "engine/core/coroutine.h"
 #include <cstdint>
 #include <exception>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "engine/core/state_hash.h"
 
-#include <bit>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/game_object.h"
@@ -26,7 +26,9 @@ void StateHasher::Add(std::uint64_t v) {
 
 void StateHasher::Add(float v) {
   if (v == 0.0f) v = 0.0f;  // -0 and +0 are the same state
-  Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v)));
+  std::uint32_t bits;  // memcpy, not bit_cast: the browser build's library predates it
+  std::memcpy(&bits, &v, sizeof bits);
+  Add(static_cast<std::uint64_t>(bits));
 }
 
 void StateHasher::Add(std::string_view s) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/core/number_chars.h"
 #include "engine/platform/log.h"
 
 namespace bb {
@@ -18,7 +19,7 @@ void AppendLine(std::string& out, int frame, std::string_view name, std::string_
 // Shortest text that reads back as the very same number, so a replay is exact.
 template <typename T>
 std::string_view ExactText(T value, char (&buffer)[32]) {
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  auto [end, ec] = ToChars(buffer, buffer + sizeof buffer, value);
   return ec == std::errc() ? std::string_view(buffer, static_cast<std::size_t>(end - buffer))
                            : std::string_view("0");
 }

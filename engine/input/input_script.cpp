@@ -11,6 +11,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "engine/core/number_chars.h"
 #include "engine/platform/file_read.h"
 #include "engine/platform/log.h"
 
@@ -36,7 +37,7 @@ template <typename T>
 std::optional<T> Number(std::string_view text) {
   T value{};
   const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  auto [ptr, ec] = FromChars(text.data(), end, value);
   if (ec != std::errc() || ptr != end) return std::nullopt;
   return value;
 }

@@ -43,8 +43,10 @@ bool Exists(const std::string& path) {
 // Rename that refuses to replace an existing target; falls back to a check-then-rename on file
 // systems without RENAME_NOREPLACE.
 bool RenameNoReplace(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE  // not in every C library (the browser's has none)
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS) return false;
+#endif
   if (Exists(to)) {
     errno = EEXIST;
     return false;

@@ -96,6 +96,11 @@ bool LocationToPath(const std::string& location, std::string& path, std::string&
 }
 
 FetchRequest::FetchRequest(std::string location) : _location(std::move(location)) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // A page without threads reads its preloaded content from memory: done before the first poll.
+  Run();
+  return;
+#endif
   try {
     _worker = std::thread([this] { Run(); });
   } catch (const std::system_error& e) {

@@ -13,7 +13,7 @@ class FlushDenormals {
   FlushDenormals& operator=(const FlushDenormals&) = delete;
 
  private:
-  unsigned long _saved = 0;
+  [[maybe_unused]] unsigned long _saved = 0;  // WebAssembly has no such mode to save
 };
 
 }  // namespace bb

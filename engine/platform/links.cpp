@@ -27,7 +27,7 @@ std::mutex g_childrenMutex;
 std::vector<pid_t> g_children;
 
 // The handler usually exits at once after passing the link on; collect it without waiting.
-void ReapFinishedChildren() {
+[[maybe_unused]] void ReapFinishedChildren() {  // unused in the browser build
   std::erase_if(g_children, [](pid_t pid) {
     int status = 0;
     pid_t r = ::waitpid(pid, &status, WNOHANG);
@@ -45,6 +45,13 @@ bool IsOpenableLink(const std::string& url) {
   return false;
 }
 
+#if defined(__EMSCRIPTEN__)
+// A page starts no programs; its links go through the link opener the web backend installs.
+bool StartProgram(const std::string& program, const std::string&) {
+  Log::Error("cannot start " + program + ": a browser page starts no programs");
+  return false;
+}
+#else
 bool StartProgram(const std::string& program, const std::string& argument) {
   std::lock_guard lock(g_childrenMutex);
   ReapFinishedChildren();
@@ -59,5 +66,6 @@ bool StartProgram(const std::string& program, const std::string& argument) {
   g_children.push_back(pid);
   return true;
 }
+#endif
 
 }  // namespace bb

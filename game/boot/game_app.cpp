@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/backends/frame_driver.h"
 #include "game/boot/game_run.h"
 #include "game/boot/version.h"
 
@@ -30,9 +31,11 @@ int RunGame(const LaunchOptions& options) { return RunGame(options, nullptr); }
 int RunGame(const LaunchOptions& options, std::function<double()> measureFrame) {
   GameRun run(options, std::move(measureFrame));
   if (int failed = run.Open()) return failed;
-  while (run.Frame()) {
-  }
-  return run.Finish();
+  // A browser cannot block: there the frames come from its animation frames and this returns at
+  // once, with the run (and what the frames refer to) left alive on the stack.
+  int status = 0;
+  DriveFrames([&] { return run.Frame(); }, [&] { status = run.Finish(); });
+  return status;
 }
 
 }  // namespace bb

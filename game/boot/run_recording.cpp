@@ -8,6 +8,7 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/core/number_chars.h"
 #include "engine/platform/log.h"
 #include "game/boot/version.h"
 
@@ -27,7 +28,7 @@ struct Fnv64 {
 template <typename T>
 bool ParseWhole(const std::string& text, T& out) {
   if (text.empty()) return false;
-  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  auto [p, ec] = FromChars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && p == text.data() + text.size();
 }
 

@@ -76,7 +76,7 @@ class PathMovement : public Behaviour {
   float _waiting = 0;
   int _currentIndex = 0;
   float iniScale = 1;
-  bool _active = false;  // declared by the original design, never read
+  [[maybe_unused]] bool _active = false;  // declared by the original design, never read
 };
 
 }  // namespace bb

@@ -2,13 +2,15 @@
 
 #include <charconv>
 
+#include "engine/core/number_chars.h"
+
 namespace bb {
 namespace {
 const char* Text(bool b) { return b ? "True" : "False"; }
 
 std::string Number(float v) {
   char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  auto r = ToChars(buf, buf + sizeof buf, v);
   return std::string(buf, r.ptr);
 }
 }  // namespace

@@ -2,11 +2,43 @@
 
 #include <SDL.h>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 #include <filesystem>
 #include <string>
 
 namespace bb {
 
+#if defined(__EMSCRIPTEN__)
+namespace {
+// What the browser's WebGL runs on, asked of a throwaway context (the page has one canvas, which
+// the game's window takes): the unmasked name where the browser tells it, "WebGL" where not.
+EM_JS(int, WebGlRendererName, (char* out, int size), {
+  try {
+    var gl = document.createElement('canvas').getContext('webgl');
+    if (!gl) return 0;
+    var info = gl.getExtension('WEBGL_debug_renderer_info');
+    var name = info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : 'WebGL';
+    var lose = gl.getExtension('WEBGL_lose_context');
+    if (lose) lose.loseContext();
+    stringToUTF8(String(name || 'WebGL'), out, size);
+    return 1;
+  } catch (e) {
+    return 0;
+  }
+});
+}  // namespace
+
+std::optional<std::string> ProbeGlRenderer() {
+  char name[256];
+  if (!WebGlRendererName(name, sizeof name)) return std::nullopt;
+  return std::string(name);
+}
+// The browser decides where WebGL runs; the probe tells.
+bool GpuDevicePresent() { return true; }
+#else
 std::optional<std::string> ProbeGlRenderer() {
   SDL_Window* w = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
@@ -34,5 +66,6 @@ bool GpuDevicePresent() {
   }
   return fs::exists("/dev/nvidia0", ec) || fs::exists("/dev/nvidiactl", ec);
 }
+#endif
 
 }  // namespace bb

@@ -1,0 +1,7 @@
+#pragma once
+// The page's monotonic clock (performance.now), in seconds.
+namespace bb::WebClock {
+
+double NowSeconds();
+
+}  // namespace bb::WebClock

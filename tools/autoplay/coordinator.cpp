@@ -22,6 +22,7 @@
 #include "tools/autoplay/moves.h"
 #include "tools/autoplay/protocol.h"
 #include "tools/autoplay/ranking.h"
+#include "tools/autoplay/scratch_folder.h"
 #include "tools/autoplay/worker.h"
 
 namespace autoplay {
@@ -99,9 +100,8 @@ SearchResult Search(const SearchOptions& o) {
     std::perror("autoplay: cannot listen");
     return result;
   }
-  const std::string prefs =
-      (std::filesystem::temp_directory_path() / ("autoplay-" + std::to_string(::getpid()) + ".json")).string();
-  std::filesystem::remove(prefs);
+  const ScratchFolder scratch("search");
+  const std::string prefs = scratch.File("prefs.json");
   Settings().active = true;
   Settings().socketName = name;
   Settings().scriptPath = o.out;

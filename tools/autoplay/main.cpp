@@ -22,6 +22,7 @@
 
 #include "game/boot/game_app.h"
 #include "tools/autoplay/coordinator.h"
+#include "tools/autoplay/scratch_folder.h"
 #include "tools/autoplay/window.h"
 #include "tools/autoplay/worker.h"
 
@@ -47,9 +48,8 @@ int LastFrame(const std::string& script) {
 Verdict Replay(const std::string& data, int level, const std::string& script) {
   Verdict v;
   if (!std::filesystem::exists(script)) return v.why = "no replay", v;
-  const std::string base = (std::filesystem::temp_directory_path() / ("autoplay-verify-" + std::to_string(::getpid())))
-                               .string();
-  std::filesystem::remove(base + ".json");
+  const autoplay::ScratchFolder scratch("verify");
+  const std::string base = scratch.File("run");
   const pid_t pid = ::fork();
   if (pid == 0) {
     std::freopen((base + ".out").c_str(), "w", stdout);

@@ -24,6 +24,7 @@
 #include "game/level/level_loader.h"
 #include "game/player/character_behavior.h"
 #include "game/player/input_manager.h"
+#include "tools/autoplay/scratch_folder.h"
 
 namespace autoplay {
 namespace {
@@ -193,9 +194,8 @@ WindowResult TimingWindow(const WindowOptions& o) {
   WindowResult r;
   const std::vector<Change> changes = ReadChanges(o.script);
   if (changes.empty()) return r;
-  const std::string base =
-      (std::filesystem::temp_directory_path() / ("autoplay-window-" + std::to_string(::getpid()))).string();
-  std::filesystem::remove(base + ".result");
+  const ScratchFolder scratch("window");
+  const std::string base = scratch.File("run");
   const pid_t pid = ::fork();
   if (pid == 0) {
     std::freopen("/dev/null", "w", stdout);

@@ -27,7 +27,7 @@ std::function<double()> g_measure;
 
 int main(int argc, char** argv) {
   g_args.assign(argv + 1, argv + argc);
-  if (!bb::ParseLaunchOptions(g_args, g_options, g_error)) {
+  if (!bb::ParseLaunchOptions(g_args, g_options, &g_error)) {
     std::fprintf(stderr, "brickbound: %s\n", g_error.c_str());
     return 2;
   }

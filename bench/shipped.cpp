@@ -16,12 +16,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/input/input_script.h"
 #include "game/boot/game_app.h"
+#include "game/core/launch_options.h"
 
 namespace bb {
 namespace {
@@ -34,15 +35,9 @@ struct Replay {
 
 Replay ReadReplay(int level) {
   Replay r{BB_CONTENT_DIR "/Replays/Level" + std::to_string(level) + ".txt", {}, 0};
-  std::ifstream in(r.file);
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind("# run: ", 0) == 0) {
-      std::istringstream words(line.substr(7));
-      for (std::string w; words >> w;) r.run.push_back(w);
-      break;
-    }
-  for (size_t i = 0; i + 1 < r.run.size(); ++i)
-    if (r.run[i] == "--frames") r.frames = std::stoi(r.run[i + 1]);
+  // The recording's own reader and the game's flag reader: what the replay test and --replay use.
+  if (std::optional<InputScript> script = InputScript::Load(r.file, nullptr)) r.run = script->runLine();
+  if (LaunchOptions o; ParseLaunchOptions(r.run, o, nullptr) && o.frames > 0) r.frames = o.frames;
   return r;
 }
 

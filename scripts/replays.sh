@@ -6,18 +6,25 @@
 # In a boss level the search ranks branches by the boss's hit points first and, at the boss, by how
 # near they are to a stomp (tools/autoplay/ranking.h), so it fights the boss in its arena; a boss
 # level whose search fails says so like any other.
-#   scripts/replays.sh [BUILD_DIR] [JOBS] [FIRST-LAST]
+# A replay found is settled (its input changes moved to the middle of the frames they may come at)
+# and given its figures: effort, timing window and random clears. FORCE=1 searches every level
+# again, even where its replay still clears (after a change to the search itself).
+#   [FORCE=1] scripts/replays.sh [BUILD_DIR] [JOBS] [FIRST-LAST]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
 jobs=${2:-4}
 range=${3:-1-100}
+data=$here/content
+stale=--stale
+[ "${FORCE:-0}" = 1 ] && stale=
 first=${range%-*}
 last=${range#*-}
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 # JOBS levels at once, each playing one branch at a time: JOBS processes busy in all.
-seq "$first" "$last" | JOBS=1 xargs -P "$jobs" -I{} "$build/tools/autoplay" --stale --level {} --data "$here/content" >> "$log" || true
+# shellcheck disable=SC2086
+seq "$first" "$last" | JOBS=1 xargs -P "$jobs" -I{} "$build/tools/autoplay" $stale --level {} --data "$data" >> "$log" || true
 sort -n -k2 "$log" | grep -v '^autoplay: ' || true
 "$here/scripts/rehash-replays.sh" "$build"
 if grep -q 'NOT cleared' "$log"; then

@@ -6,8 +6,10 @@
 // it; auto (the default) tries the bonus area first where there is one. JOBS in the environment
 // (default: one per processor) caps how many branches play at once.
 // Each level prints the states the search tried, a measure of how hard it was to find a way, and
-// writes it into the replay ("# effort"). --measure plays 20 noisy runs of each level and writes
-// the share that clears into its replay ("# random").
+// writes it into the replay ("# effort"). A replay found is settled (each input change moved to the
+// middle of the frames it may come at) and its timing windows written ("# window"), then 20 noisy
+// runs are played and the share that clears is written ("# random"); --settle, --window and
+// --measure do those alone for the replays as they stand.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +25,7 @@
 #include "game/boot/game_app.h"
 #include "tools/autoplay/coordinator.h"
 #include "tools/autoplay/scratch_folder.h"
+#include "tools/autoplay/timing.h"
 #include "tools/autoplay/window.h"
 #include "tools/autoplay/worker.h"
 
@@ -125,13 +128,42 @@ int RandomClears(const std::string& data, int level, int runs) {
   return cleared;
 }
 
+constexpr int kNoisyRuns = 20;
+constexpr int kSettlePasses = 3;
+
+int MeasureRandomClears(const std::string& data, int level, const std::string& script) {
+  const int clears = RandomClears(data, level, kNoisyRuns);
+  SetFigure(script, "random", std::to_string(clears * 100 / kNoisyRuns) + "%");
+  return clears;
+}
+
+// The replay's timing windows (settled first when asked), written into it as "# window".
+autoplay::WindowResult MeasureWindows(const autoplay::SearchOptions& o, int level, const std::string& script,
+                                      bool settle) {
+  autoplay::WindowOptions w;
+  w.data = o.data, w.level = level, w.script = script, w.jobs = o.jobs > 0 ? o.jobs : 4, w.verbose = o.verbose;
+  const autoplay::WindowResult r = settle ? autoplay::SettleAndMeasure(w, kSettlePasses) : autoplay::TimingWindow(w);
+  if (r.ran) SetFigure(script, "window", autoplay::WindowText(r.tightest, w.maxShift));
+  return r;
+}
+
+void ReportWindows(int level, const autoplay::WindowResult& r) {
+  std::printf("level %3d: %d input changes%s, the tightest may move %d frames (at frame %d, x %.1f: %s)\n", level,
+              r.changes, r.moved ? " (settling still moved some)" : "", r.tightest, r.tightestFrame, r.tightestX,
+              r.tightestOutcomes.c_str());
+  std::fflush(stdout);
+}
+
 void Usage() {
   std::fputs(
       "usage: autoplay [--levels A-B | --level N] [--data DIR] [--stale] [--goal auto|bonus|finish]\n"
       "                [--beam B] [--max-states S] [-v]\n"
-      "       autoplay --measure | --window [--levels A-B | --level N] [--data DIR]\n"
+      "       autoplay --measure | --window | --settle [--levels A-B | --level N] [--data DIR]\n"
       "  --window: for each input change of the replay, the frames it may move either way (up\n"
-      "  to 5) with the player still alive and unhurt 4 s later; the tightest into \"# window\"\n"
+      "  to 8) with the level still cleared and no heart lost; the tightest into \"# window\"\n"
+      "  --settle: first moves each input change to the middle of the frames it may come at\n"
+      "  (again until none moves), rewriting the replay; then as --window. A replay the search\n"
+      "  finds is settled and measured (both figures) before it is written\n"
       "  --measure: how many of 20 noisy runs (right held, jumps at random) clear each level,\n"
       "  written into its replay as \"# random N%\"\n"
       "  writes DIR/Replays/Level<N>.txt (default DIR: content) for each level it clears;\n"
@@ -145,7 +177,7 @@ int main(int argc, char** argv) {
   autoplay::InstallWorker();
   autoplay::InstallProber();
   int first = 1, last = 100;
-  bool stale = false, measure = false, window = false;
+  bool stale = false, measure = false, window = false, settle = false;
   autoplay::SearchOptions o;
   std::string goal = "auto";
   if (const char* jobs = std::getenv("JOBS")) o.jobs = std::atoi(jobs);
@@ -156,6 +188,7 @@ int main(int argc, char** argv) {
     if (a == "--stale") stale = true;
     else if (a == "--measure") measure = true;
     else if (a == "--window") window = true;
+    else if (a == "--settle") settle = true;
     else if (a == "-v") o.verbose = true;
     else if (a == "--level" && hasValue) first = last = std::atoi(argv[++i]);
     else if (a == "--levels" && hasValue && std::sscanf(argv[i + 1], "%d-%d", &first, &last) == 2) ++i;
@@ -171,27 +204,20 @@ int main(int argc, char** argv) {
   int failures = 0, regenerated = 0;
   for (int level = first; level <= last; ++level) {
     const std::string out = o.data + "/Replays/Level" + std::to_string(level) + ".txt";
-    if (window) {
+    if (window || settle) {
       if (!std::filesystem::exists(out)) continue;
-      autoplay::WindowOptions w;
-      w.data = o.data, w.level = level, w.script = out, w.jobs = o.jobs > 0 ? o.jobs : 4;
-      const autoplay::WindowResult r = autoplay::TimingWindow(w);
+      const autoplay::WindowResult r = MeasureWindows(o, level, out, settle);
       if (!r.ran) {
         std::printf("level %3d: the replay did not clear under the prober\n", level);
         continue;
       }
-      SetFigure(out, "window", std::to_string(r.tightest) + (r.tightest == w.maxShift ? "+" : "") + " frames");
-      std::printf("level %3d: %d input changes, the tightest may move %d frames (at frame %d)\n", level, r.changes,
-                  r.tightest, r.tightestFrame);
-      std::fflush(stdout);
+      ReportWindows(level, r);
       continue;
     }
     if (measure) {
-      constexpr int kRuns = 20;
       if (!std::filesystem::exists(out)) continue;
-      const int clears = RandomClears(o.data, level, kRuns);
-      SetFigure(out, "random", std::to_string(clears * 100 / kRuns) + "%");
-      std::printf("level %3d: %d of %d noisy runs clear\n", level, clears, kRuns);
+      const int clears = MeasureRandomClears(o.data, level, out);
+      std::printf("level %3d: %d of %d noisy runs clear\n", level, clears, kNoisyRuns);
       std::fflush(stdout);
       continue;
     }
@@ -222,6 +248,18 @@ int main(int argc, char** argv) {
       std::filesystem::rename(o.out, out);
       ++regenerated;
       std::printf("level %3d: cleared in %d frames, %d stars, %ld states tried\n", level, r.frames, v.stars, r.states);
+      std::fflush(stdout);
+      // The search's timings stand wherever its moves fell; settled, each change is as far from
+      // failing as the level lets it be. Then the figures a person feels.
+      const autoplay::WindowResult w = MeasureWindows(o, level, out, true);
+      if (w.ran) ReportWindows(level, w);
+      else std::printf("level %3d: the replay did not clear under the prober\n", level);
+      const Verdict settled = Replay(o.data, level, out);
+      if (!settled.cleared) {
+        std::printf("level %3d: NOT cleared once settled (%s)\n", level, settled.why.c_str());
+        ++failures;
+      }
+      std::printf("level %3d: %d of %d noisy runs clear\n", level, MeasureRandomClears(o.data, level, out), kNoisyRuns);
     } else {
       std::filesystem::remove(o.out);
       ++failures;

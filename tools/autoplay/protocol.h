@@ -29,6 +29,7 @@ struct Report {
   float targetX = 0, targetY = 0;
   std::int32_t jumps = 0;  // jump presses so far: a person does not hop without a reason
   std::int32_t coins = 0;
+  std::int32_t changes = 0;  // input changes so far: every one is something a person has to do
 };
 
 constexpr int kMaxBranches = 16;

@@ -21,6 +21,9 @@ namespace autoplay {
 // end and is met from the left, so a branch right of it is at it too.
 constexpr float kBossReach = 10.0f;
 
+// What a coin is worth against distance, in half tiles: a person goes a tile out of the way for one.
+constexpr long kCoinHalfTiles = 2;
+
 inline bool AtTheBoss(const Report& r) { return r.bossInPlay && r.bossHealth > 0 && r.x > r.bossX - kBossReach; }
 
 // Tiles from the player to just above the boss's head.
@@ -46,12 +49,14 @@ inline bool Ahead(const Report& a, const Report& b) {
     if (ad != bd) return ad < bd;
     if (a.health != b.health) return a.health > b.health;
   } else {
-    // Half a tile decides; within it the branch with more coins and fewer jumps, as a person
-    // plays, and only then the higher one (riding a lift, thrown up by a trampoline).
-    const long ax = std::lround(a.x * 2), bx = std::lround(b.x * 2);
+    // Half a tile decides; within it the branch with more coins, fewer jumps and fewer input
+    // changes, as a person plays, and only then the higher one (riding a lift, thrown up by a
+    // trampoline).
+    const long ax = std::lround(a.x * 2) + kCoinHalfTiles * a.coins, bx = std::lround(b.x * 2) + kCoinHalfTiles * b.coins;
     if (ax != bx) return ax > bx;
     if (a.coins != b.coins) return a.coins > b.coins;
     if (a.jumps != b.jumps) return a.jumps < b.jumps;
+    if (a.changes != b.changes) return a.changes < b.changes;
     if (a.y != b.y) return a.y > b.y;
   }
   if (a.frame != b.frame) return a.frame < b.frame;

@@ -1,29 +1,43 @@
 #pragma once
 // How exact a replay has to be: for every input change it makes (the lines of one frame), how
-// many frames earlier or later it may come and the player still gets on. The replay is played
-// once; before each change the running game forks one copy per shifted timing, each plays on with
-// only that change moved and is judged a few seconds later (alive, no heart lost, or cleared).
+// many frames earlier or later it may come and the level still clears without a heart lost. The
+// replay is played once; before each change the running game forks one copy per shifted timing,
+// each plays on to the end with only that change moved.
+// Settling moves each change, as the replay reaches it, to the middle of the shifts that clear,
+// so a replay found by the search stands as far from failing as the level lets it.
 #include <string>
+#include <vector>
 
 namespace autoplay {
 
 struct WindowOptions {
   std::string data = "content";
   int level = 1;
-  std::string script;      // the replay
-  int maxShift = 5;        // frames tried either way
-  int judgeFrames = 240;   // how long a shifted copy plays on before it is judged
-  int jobs = 4;            // shifted copies that play at once
+  std::string script;    // the replay
+  int maxShift = 8;      // frames tried either way
+  int graceFrames = 600; // how long after the replay's last change a shifted copy may take to clear
+  int jobs = 4;          // shifted copies that play at once
+  bool settle = false;   // move each change to the middle of its clearing shifts as the replay goes
+  bool verbose = false;  // every change's shifts on stderr
 };
 
 struct WindowResult {
   bool ran = false;
-  int changes = 0;        // input changes (frames with lines) in the replay
-  int tightest = -1;      // the smallest window over them, 0..maxShift
-  int tightestFrame = 0;  // the frame of that change
+  int changes = 0;              // input changes the level needed (those before the clear)
+  int tightest = -1;            // the smallest window over them, 0..maxShift
+  int tightestFrame = 0;        // the frame of that change
+  float tightestX = 0;          // where the player was then
+  std::string tightestOutcomes; // its shifts, earliest first: "o" cleared, "." did not, "|" its own frame
+  int moved = 0;                // changes settling moved
+  int clearFrame = 0;           // the frame the replay (as settled) cleared the level
+  std::vector<int> frames;      // every change's frame after settling, in the script's order
 };
 
 WindowResult TimingWindow(const WindowOptions& options);
+
+// Settles the replay (passes until no change moves, at most `passes`), rewrites it with the new
+// timings, and measures its windows; the result is the last measure.
+WindowResult SettleAndMeasure(WindowOptions options, int passes);
 
 // Registers the boot hook that plays the replay and forks the shifted copies.
 void InstallProber();

@@ -67,14 +67,15 @@ class Worker : public bb::EngineSystem {
       _fd = Connect(Settings().socketName);
       if (_fd < 0) return Fail();
       if (!ReportAndObey(frame)) return;
-    } else if (_inMove >= Moves()[_move].length) {
+    } else if (_inMove >= kMoveFrames) {
+      _heldOn = HeldOnAfter(Moves()[_move], _heldOn);
       if (!ReportAndObey(frame)) return;
     }
     if (const bb::CharacterBehavior* p = bb::InputManager::_player.get()) {
       if (!p->goThrough && _goingThrough) ++_descents;  // counted on arrival, where the next goal starts
       _goingThrough = p->goThrough;
     }
-    SetHeld(frame, HeldAt(Moves()[_move], _inMove++));
+    SetHeld(frame, HeldAt(Moves()[_move], _inMove++, _heldOn));
   }
 
  private:
@@ -137,6 +138,7 @@ class Worker : public bb::EngineSystem {
         h.Add(c->State().IsGrounded());
         h.Add(static_cast<int>(p->currentState));
       }
+    h.Add(_heldOn > 0);
     return h.value();
   }
 
@@ -172,6 +174,7 @@ class Worker : public bb::EngineSystem {
       r.targetY = r.hasTarget ? target.y : 0;
     }
     r.jumps = _jumps;
+    r.changes = _changes;
     r.coins = bb::GameManager::_gotCoin;
     r.moves = _moves;
     r.path = _path;
@@ -212,6 +215,7 @@ class Worker : public bb::EngineSystem {
     if (!_source) _source = bb::Input::AddSource("script");
     if (now == _held) return;
     if (now.jump && !_held.jump) ++_jumps;
+    _changes += ChangeCount(_held, now);
     // Set now, latched at the start of the next frame: the script line names that frame.
     AppendChanges(_script, frame + 1, _held, now);
     bb::Input::SetAxis(*_source, bb::InputAxis::Horizontal, now.horizontal);
@@ -241,7 +245,8 @@ class Worker : public bb::EngineSystem {
   bool _searching = false, _failed = false;
   int _fd = -1;
   int _move = 0, _inMove = 0, _moves = 0;
-  int _descents = 0, _jumps = 0;
+  int _descents = 0, _jumps = 0, _changes = 0;
+  int _heldOn = 0;  // frames of a jump's hold left when the next move starts
   bool _goingThrough = false, _holdsToken = false;
   bb::Vector3 _entryMarker{kNoMarker, 0, 0}, _exitMarker{kNoMarker, 0, 0};
   std::uint64_t _path = 0xcbf29ce484222325ull;

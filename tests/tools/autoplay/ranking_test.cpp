@@ -22,6 +22,7 @@ struct At {
   At& Path(std::uint64_t p) { return r.path = p, *this; }
   At& Jumps(int n) { return r.jumps = n, *this; }
   At& Coins(int n) { return r.coins = n, *this; }
+  At& Changes(int n) { return r.changes = n, *this; }
   // Given the bonus area as a goal: the stage of the trip, and the marker still wanted (if any).
   At& Passages(int descents, float markerX = -1, float markerY = 3) {
     r.descents = descents, r.hasTarget = markerX >= 0, r.targetX = markerX, r.targetY = markerY;
@@ -51,6 +52,10 @@ const AheadCase kCases[] = {
     {"FewerJumpsAtTheSameDistance", At(80.1f, 1).NoBoss().Jumps(3).r, At(80, 3).NoBoss().Jumps(4).r},
     {"MoreCoinsAtTheSameDistance", At(80, 1).NoBoss().Coins(5).Jumps(4).r, At(80.1f, 1).NoBoss().Coins(4).r},
     {"FartherStillBeatsFewerJumps", At(81).NoBoss().Jumps(9).r, At(80).NoBoss().Jumps(0).r},
+    {"FewerInputChangesAtTheSameDistance", At(80).NoBoss().Changes(6).r, At(80).NoBoss().Changes(9).r},
+    // A tile out of the way for a coin: the coin taker a little behind is ahead.
+    {"ACoinIsWorthATile", At(79.1f).NoBoss().Coins(6).r, At(80).NoBoss().Coins(5).r},
+    {"ButNotTwo", At(82).NoBoss().Coins(5).r, At(80).NoBoss().Coins(6).r},
     {"OnTheBonusTripDeeperIsAhead", At(60).NoBoss().Passages(2, 90).r, At(120).NoBoss().Passages(0, 50).r},
     {"GoingDownBeatsStandingOnTheMarker", At(50, -2).NoBoss().Passages(1, 50).r, At(50, 3).NoBoss().Passages(0, 50).r},
     {"NearerTheWantedMarkerIsAhead", At(48).NoBoss().Passages(0, 50).r, At(56).NoBoss().Passages(0, 50).r},

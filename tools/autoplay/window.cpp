@@ -35,6 +35,8 @@ namespace {
 
 // Frames the search's scripts run on after the clear (tools/autoplay/worker.cpp writes the same).
 constexpr int kFramesAfterClear = 300;
+// The window every change of a level is meant to leave a person (83 ms).
+constexpr int kGoalFrames = 5;
 
 struct ProberSettings {
   bool active = false;
@@ -216,6 +218,14 @@ void ProberBoot(const bb::LaunchOptions&) {
   bb::Runtime::Get().AddSystem(&TheProbe());
 }
 
+// The better of two measures of a replay: the wider tightest window, then the fewer changes
+// tighter than the goal, then the wider windows over all.
+bool Better(const WindowResult& a, const WindowResult& b) {
+  if (a.tightest != b.tightest) return a.tightest > b.tightest;
+  if (a.belowGoal != b.belowGoal) return a.belowGoal < b.belowGoal;
+  return a.total > b.total;
+}
+
 Script Load(const std::string& path) {
   std::ifstream in(path);
   return ParseScript(in);
@@ -261,6 +271,8 @@ WindowResult TimingWindow(const WindowOptions& o) {
       if (o.verbose) std::fprintf(stderr, "autoplay: level %d change at frame %d, x %.1f: %s\n", o.level, frame, x, outcomes.c_str());
       if (!probed || frame > r.clearFrame) continue;
       ++r.changes;
+      r.belowGoal += window < kGoalFrames;
+      r.total += window;
       if (r.tightest < 0 || window < r.tightest)
         r.tightest = window, r.tightestFrame = frame, r.tightestX = x, r.tightestOutcomes = outcomes;
     }
@@ -271,18 +283,32 @@ WindowResult TimingWindow(const WindowOptions& o) {
 }
 
 WindowResult SettleAndMeasure(WindowOptions o, int passes) {
-  for (int pass = 0; pass < passes; ++pass) {
-    o.settle = true;
-    const WindowResult r = TimingWindow(o);
-    if (o.verbose) std::fprintf(stderr, "autoplay: level %d settling, pass %d moved %d changes\n", o.level, pass + 1, r.moved);
-    // A pass that moved nothing measured the replay as it stands.
-    if (!r.ran || r.moved == 0) return r;
-    Script script = Load(o.script);
-    for (size_t i = 0; i < script.changes.size() && i < r.frames.size(); ++i) script.changes[i].frame = r.frames[i];
-    std::ofstream(o.script, std::ios::trunc) << FormatScript(script, r.clearFrame + kFramesAfterClear);
-  }
   o.settle = false;
-  return TimingWindow(o);
+  WindowResult best = TimingWindow(o);
+  for (int pass = 0; best.ran && best.tightest < o.maxShift && pass < passes; ++pass) {
+    const std::string kept = FormatScript(Load(o.script));
+    o.settle = true;
+    const WindowResult settled = TimingWindow(o);
+    if (!settled.ran || settled.moved == 0) break;
+    Script script = Load(o.script);
+    for (size_t i = 0; i < script.changes.size() && i < settled.frames.size(); ++i)
+      script.changes[i].frame = settled.frames[i];
+    std::ofstream(o.script, std::ios::trunc) << FormatScript(script, settled.clearFrame + kFramesAfterClear);
+    // A change moved alters what the changes before it meet after it, so a pass can leave the
+    // replay worse than it found it: it is measured again, and kept only if it is better.
+    o.settle = false;
+    const WindowResult measured = TimingWindow(o);
+    if (o.verbose)
+      std::fprintf(stderr, "autoplay: level %d settling, pass %d moved %d changes: tightest %d (was %d)\n", o.level,
+                   pass + 1, settled.moved, measured.tightest, best.tightest);
+    if (measured.ran && Better(measured, best)) {
+      best = measured;
+      continue;
+    }
+    std::ofstream(o.script, std::ios::trunc) << kept;
+    break;
+  }
+  return best;
 }
 
 }  // namespace autoplay

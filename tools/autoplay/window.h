@@ -28,6 +28,8 @@ struct WindowResult {
   int tightestFrame = 0;        // the frame of that change
   float tightestX = 0;          // where the player was then
   std::string tightestOutcomes; // its shifts, earliest first: "o" cleared, "." did not, "|" its own frame
+  int belowGoal = 0;            // changes tighter than 5 frames
+  int total = 0;                // the windows added up
   int moved = 0;                // changes settling moved
   int clearFrame = 0;           // the frame the replay (as settled) cleared the level
   std::vector<int> frames;      // every change's frame after settling, in the script's order
@@ -35,8 +37,8 @@ struct WindowResult {
 
 WindowResult TimingWindow(const WindowOptions& options);
 
-// Settles the replay (passes until no change moves, at most `passes`), rewrites it with the new
-// timings, and measures its windows; the result is the last measure.
+// Settles the replay (at most `passes` times, while a pass leaves it better), rewrites it with
+// the new timings, and measures its windows; the result is the measure of the replay kept.
 WindowResult SettleAndMeasure(WindowOptions options, int passes);
 
 // Registers the boot hook that plays the replay and forks the shifted copies.

@@ -8,7 +8,8 @@
 # level whose search fails says so like any other.
 # A replay found is settled (its input changes moved to the middle of the frames they may come at)
 # and given its figures: effort, timing window and random clears. FORCE=1 searches every level
-# again, even where its replay still clears (after a change to the search itself).
+# again, even where its replay still clears (after a change to the search itself); where it finds
+# no way, the stored replay is kept if it still clears.
 #   [FORCE=1] scripts/replays.sh [BUILD_DIR] [JOBS] [FIRST-LAST]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,7 +18,7 @@ jobs=${2:-4}
 range=${3:-1-100}
 data=$here/content
 stale=--stale
-[ "${FORCE:-0}" = 1 ] && stale=
+[ "${FORCE:-0}" = 1 ] && stale=--fresh
 first=${range%-*}
 last=${range#*-}
 log=$(mktemp)

@@ -1,7 +1,8 @@
 // autoplay: finds, for each level, an input script that clears it, by a search over the
 // deterministic headless game, and writes it as content/Replays/Level<N>.txt.
 //   autoplay [--levels A-B] [--level N] [--data DIR] [--stale] [--goal G] [--beam B] [--max-states S] [-v]
-// --stale keeps every replay that still clears and searches only for the others (make replays).
+// --stale keeps every replay that still clears and searches only for the others (make replays);
+// --fresh searches every level and keeps the stored replay only where it finds no way itself.
 // --goal bonus goes through the level's bonus area before the finish, finish heads straight for
 // it; auto (the default) tries the bonus area first where there is one. JOBS in the environment
 // (default: one per processor) caps how many branches play at once.
@@ -156,7 +157,7 @@ void ReportWindows(int level, const autoplay::WindowResult& r) {
 
 void Usage() {
   std::fputs(
-      "usage: autoplay [--levels A-B | --level N] [--data DIR] [--stale] [--goal auto|bonus|finish]\n"
+      "usage: autoplay [--levels A-B | --level N] [--data DIR] [--stale | --fresh] [--goal auto|bonus|finish]\n"
       "                [--beam B] [--max-states S] [-v]\n"
       "       autoplay --measure | --window | --settle [--levels A-B | --level N] [--data DIR]\n"
       "  --window: for each input change of the replay, the frames it may move either way (up\n"
@@ -177,7 +178,7 @@ int main(int argc, char** argv) {
   autoplay::InstallWorker();
   autoplay::InstallProber();
   int first = 1, last = 100;
-  bool stale = false, measure = false, window = false, settle = false;
+  bool stale = false, fresh = false, measure = false, window = false, settle = false;
   autoplay::SearchOptions o;
   std::string goal = "auto";
   if (const char* jobs = std::getenv("JOBS")) o.jobs = std::atoi(jobs);
@@ -186,6 +187,7 @@ int main(int argc, char** argv) {
     const bool hasValue = i + 1 < argc;
     if (a == "--help") return Usage(), 0;
     if (a == "--stale") stale = true;
+    else if (a == "--fresh") fresh = true;
     else if (a == "--measure") measure = true;
     else if (a == "--window") window = true;
     else if (a == "--settle") settle = true;
@@ -259,6 +261,14 @@ int main(int argc, char** argv) {
         std::printf("level %3d: NOT cleared once settled (%s)\n", level, settled.why.c_str());
         ++failures;
       }
+      std::printf("level %3d: %d of %d noisy runs clear\n", level, MeasureRandomClears(o.data, level, out), kNoisyRuns);
+    } else if (fresh && Replay(o.data, level, out).cleared) {
+      // The stored replay still clears: better an older proof than none.
+      std::filesystem::remove(o.out);
+      std::printf("level %3d: no new way found (%s; best x %.1f after %ld states): the stored replay is kept\n", level,
+                  v.why.c_str(), r.bestX, r.states);
+      const autoplay::WindowResult w = MeasureWindows(o, level, out, true);
+      if (w.ran) ReportWindows(level, w);
       std::printf("level %3d: %d of %d noisy runs clear\n", level, MeasureRandomClears(o.data, level, out), kNoisyRuns);
     } else {
       std::filesystem::remove(o.out);

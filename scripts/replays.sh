@@ -24,8 +24,18 @@ last=${range#*-}
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 # JOBS levels at once, each playing one branch at a time: JOBS processes busy in all.
-# shellcheck disable=SC2086
-seq "$first" "$last" | JOBS=1 xargs -P "$jobs" -I{} "$build/tools/autoplay" $stale --level {} --data "$data" >> "$log" || true
+# Searched afresh, levels 56-100 take the replay of the file they play again where it clears them,
+# so those files' own levels go first.
+play() {
+  # shellcheck disable=SC2086
+  seq "$1" "$2" | JOBS=1 xargs -P "$jobs" -I{} "$build/tools/autoplay" $stale --level {} --data "$data" >> "$log" || true
+}
+if [ "$stale" = --fresh ] && [ "$first" -le 55 ] && [ "$last" -gt 55 ]; then
+  play "$first" 55
+  play 56 "$last"
+else
+  play "$first" "$last"
+fi
 sort -n -k2 "$log" | grep -v '^autoplay: ' || true
 "$here/scripts/rehash-replays.sh" "$build"
 if grep -q 'NOT cleared' "$log"; then

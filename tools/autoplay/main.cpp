@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -155,6 +156,46 @@ void ReportWindows(int level, const autoplay::WindowResult& r) {
   std::fflush(stdout);
 }
 
+// The search's timings stand wherever its moves fell; settled, each change is as far from
+// failing as the level lets it be. Then the figures a person feels.
+void Figures(const autoplay::SearchOptions& o, int level, const std::string& script, int& failures) {
+  const autoplay::WindowResult w = MeasureWindows(o, level, script, true);
+  if (w.ran) ReportWindows(level, w);
+  else std::printf("level %3d: the replay did not clear under the prober\n", level);
+  const Verdict settled = Replay(o.data, level, script);
+  if (!settled.cleared) {
+    std::printf("level %3d: NOT cleared once settled (%s)\n", level, settled.why.c_str());
+    ++failures;
+  }
+  std::printf("level %3d: %d of %d noisy runs clear\n", level, MeasureRandomClears(o.data, level, script), kNoisyRuns);
+  std::fflush(stdout);
+}
+
+// Levels 56 to 100 play the files of levels 6 to 50 again.
+constexpr int kFirstTwin = 55;
+constexpr int kTwinOffset = 50;
+
+// The replay of the level whose file `level` plays again, rewritten to name `level`; its hashes
+// (of the other level's run) are left out.
+bool TwinReplay(const std::string& data, int level, const std::string& out) {
+  std::ifstream in(data + "/Replays/Level" + std::to_string(level - kTwinOffset) + ".txt");
+  if (!in) return false;
+  const std::string was = std::to_string(level - kTwinOffset), now = std::to_string(level);
+  std::string text;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("# hash ", 0) == 0) continue;
+    for (const std::string& key : {std::string("for level "), std::string("--level ")}) {
+      const std::string::size_type at = line.find(key + was);
+      const std::string::size_type end = at + key.size() + was.size();
+      if (line[0] == '#' && at != std::string::npos && (end == line.size() || !std::isdigit(line[end])))
+        line = line.substr(0, at) + key + now + line.substr(end);
+    }
+    text += line + "\n";
+  }
+  std::ofstream(out, std::ios::trunc) << text;
+  return true;
+}
+
 void Usage() {
   std::fputs(
       "usage: autoplay [--levels A-B | --level N] [--data DIR] [--stale | --fresh] [--goal auto|bonus|finish]\n"
@@ -235,6 +276,15 @@ int main(int argc, char** argv) {
     o.level = level;
     o.out = out + ".new";
     o.bonusGoal = goal != "finish";
+    // A level that plays an earlier one's file again is the same way through: where the file's
+    // replay clears it, that replay is its own too.
+    if (fresh && level > kFirstTwin && TwinReplay(o.data, level, o.out) && Replay(o.data, level, o.out).cleared) {
+      std::filesystem::rename(o.out, out);
+      ++regenerated;
+      std::printf("level %3d: the replay of level %d clears it\n", level, level - kTwinOffset);
+      Figures(o, level, out, failures);
+      continue;
+    }
     autoplay::SearchResult r = autoplay::Search(o);
     Verdict v = r.cleared ? Replay(o.data, level, o.out) : Verdict{false, 0, "not found"};
     if (!v.cleared && goal == "auto") {
@@ -251,25 +301,13 @@ int main(int argc, char** argv) {
       ++regenerated;
       std::printf("level %3d: cleared in %d frames, %d stars, %ld states tried\n", level, r.frames, v.stars, r.states);
       std::fflush(stdout);
-      // The search's timings stand wherever its moves fell; settled, each change is as far from
-      // failing as the level lets it be. Then the figures a person feels.
-      const autoplay::WindowResult w = MeasureWindows(o, level, out, true);
-      if (w.ran) ReportWindows(level, w);
-      else std::printf("level %3d: the replay did not clear under the prober\n", level);
-      const Verdict settled = Replay(o.data, level, out);
-      if (!settled.cleared) {
-        std::printf("level %3d: NOT cleared once settled (%s)\n", level, settled.why.c_str());
-        ++failures;
-      }
-      std::printf("level %3d: %d of %d noisy runs clear\n", level, MeasureRandomClears(o.data, level, out), kNoisyRuns);
+      Figures(o, level, out, failures);
     } else if (fresh && Replay(o.data, level, out).cleared) {
       // The stored replay still clears: better an older proof than none.
       std::filesystem::remove(o.out);
       std::printf("level %3d: no new way found (%s; best x %.1f after %ld states): the stored replay is kept\n", level,
                   v.why.c_str(), r.bestX, r.states);
-      const autoplay::WindowResult w = MeasureWindows(o, level, out, true);
-      if (w.ran) ReportWindows(level, w);
-      std::printf("level %3d: %d of %d noisy runs clear\n", level, MeasureRandomClears(o.data, level, out), kNoisyRuns);
+      Figures(o, level, out, failures);
     } else {
       std::filesystem::remove(o.out);
       ++failures;

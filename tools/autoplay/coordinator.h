@@ -11,7 +11,7 @@ struct SearchOptions {
   int level = 1;
   std::string data = "content";
   std::string out;         // the script to write
-  int beam = 10;           // branches kept each generation
+  int beam = 8;            // branches kept each generation
   long maxStates = 60000;  // moves tried before giving up
   unsigned seed = 1;
   bool verbose = false;

@@ -131,7 +131,7 @@ int RandomClears(const std::string& data, int level, int runs) {
 }
 
 constexpr int kNoisyRuns = 20;
-constexpr int kSettlePasses = 3;
+constexpr int kSettlePasses = 1;
 
 int MeasureRandomClears(const std::string& data, int level, const std::string& script) {
   const int clears = RandomClears(data, level, kNoisyRuns);

@@ -1,7 +1,9 @@
 #pragma once
-// Which of two branches the search keeps first. Farthest first; at the same distance the one with
-// more coins and fewer jumps, then (against a wall, say) the highest, so a branch riding a lift or
-// thrown up by a trampoline is not crowded out by the ones pressing on the wall below.
+// Which of two branches the search keeps first. Farthest first, a coin counting for a tile of the
+// way; at the same distance the one with more coins, fewer jumps and fewer input changes, then
+// (against a wall, say) the highest, so a branch riding a lift or thrown up by a trampoline is not
+// crowded out by the ones pressing on the wall below. Every move lasts as long as every other, so
+// the branches compared have all played the same time.
 //
 // In a boss level, a branch that has hurt the boss more is ahead of every other: the arena's walls
 // stop the distance from telling branches apart. Next to a boss that still fights, or past it, the

@@ -13,7 +13,7 @@ namespace {
 constexpr int kMaxGap = 3;
 // The first world forgives: pits at most 2 wide, every landing at least 3 long, so a jump taken a
 // few frames early or late still gets across and still lands on ground.
-constexpr int kFirstWorldLastFile = 19;
+constexpr int kFirstWorldLastFile = 25;
 constexpr int kFirstWorldMaxGap = 2;
 constexpr int kFirstWorldLanding = 3;
 constexpr int kFinishWidth = 28;

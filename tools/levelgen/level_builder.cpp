@@ -423,8 +423,9 @@ void LevelBuilder::Section(const std::string& m, bool intro) {
     Gap(2);
     const int count = hard ? 3 : 2;
     for (int i = 0; i < count; ++i) {
-      // Late in the game a ledge may be a single block: a small landing to aim for.
-      const int w = !hard ? 4 : _hardness > 0.5f && Chance(0.3f) ? 1 : std::max(MinLanding(), 2 + Rand(3));
+      // Late in the game a ledge may be only two wide: a small landing to aim for, but one a jump
+      // a few frames off still finds.
+      const int w = !hard ? 4 : _hardness > 0.5f && Chance(0.3f) ? 2 : std::max(MinLanding(), 2 + Rand(3));
       // Over the pit floor, two rows of headroom under the ledges for a tall player.
       const int top = std::min(intro ? base + 2 : base + 1 + Rand(2), kTopY - 3);
       Island(_x, top, w);
@@ -501,10 +502,10 @@ void LevelBuilder::Finish() {
       Flat(4);
     }
   } else if (kind == 3) {
-    for (int n : {2, 1, 3}) {
+    for (int n : {2, 1, std::min(3, MaxGap())}) {
       Coins(_x, _x + n - 1, 3);
       Gap(n);
-      Flat(2);
+      Flat(std::max(2, MinLanding()));
     }
   } else if (kind == 4) {
     Slope(true, true);

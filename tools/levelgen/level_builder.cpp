@@ -290,9 +290,9 @@ void LevelBuilder::Section(const std::string& m, bool intro) {
     if (hard && _known.count("flyer") && Chance(0.5f) && ride + 6 <= kTopY) _grid.Set(x0 + 5, ride + 6, gid::kFlyer);
     Flat(4);
   } else if (m == "vmoving") {
-    // A lift up a wall too high to jump.
-    if (_gh > 1) StepTo(1);
-    if (_gh < 0) StepTo(0);
+    // A lift up a wall too high to jump, from the lowest ground: the lift's ride reaches the top
+    // of a wall six high from there, not from a row higher.
+    if (_gh != 0) StepTo(0);
     // Flush with the ground, so walking on is enough; it rides up while stood on.
     _grid.Set(_x, _gh, gid::kMovingV);
     for (int i = 0; i < 3; ++i) _grid.SetGround(_x++, _gh - 1);

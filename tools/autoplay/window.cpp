@@ -241,6 +241,7 @@ WindowResult TimingWindow(const WindowOptions& o) {
   if (script.changes.empty()) return r;
   const ScratchFolder scratch("window");
   const std::string base = scratch.File("run");
+  std::fflush(nullptr);  // or the child's freopen writes out what this process had not yet
   const pid_t pid = ::fork();
   if (pid == 0) {
     std::freopen("/dev/null", "w", stdout);

@@ -1,6 +1,7 @@
 #pragma once
 // An object of the scene (or of a template in the resource store): name, tag, layer, active flag,
 // a Transform and its components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -24,7 +25,16 @@ class GameObject : public Object {
   Transform* transform = nullptr;
 
   bool activeSelf() const { return _activeSelf; }
-  bool activeInHierarchy() const;
+  // Asked of every behaviour in every phase of every frame; the answer is kept until any object's
+  // own switch or any transform's parent changes anywhere (ActivityChanged).
+  bool activeInHierarchy() const {
+    if (_activeSeen != s_activityEpoch) {
+      _activeKept = ActiveUpTheChain();
+      _activeSeen = s_activityEpoch;
+    }
+    return _activeKept;
+  }
+  static void ActivityChanged() { ++s_activityEpoch; }
   void SetActive(bool value);
 
   // In the running scene (not a template in the resource store, not yet adopted).
@@ -86,12 +96,18 @@ class GameObject : public Object {
   static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
   static GameObject* Find(const std::string& name);
 
-  // Runtime bookkeeping, not for game code.
+  // Runtime bookkeeping, not for game code. Whoever writes `_activeSelf` calls ActivityChanged.
   bool _activeSelf = true;
   bool _inScene = false;
   bool _destroyed = false;
   bool _dontDestroyOnLoad = false;
   std::vector<std::unique_ptr<Component>> _components;
+
+ private:
+  bool ActiveUpTheChain() const;
+  static inline uint64_t s_activityEpoch = 1;
+  mutable uint64_t _activeSeen = 0;
+  mutable bool _activeKept = false;
 };
 
 template <class T> T* Component::GetComponent() const { return gameObject->GetComponent<T>(); }

@@ -43,6 +43,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   c->gameObject = this;
   c->transform = transform;
   _components.push_back(std::move(component));
+  ComponentsChanged();
   if (_inScene) Runtime::Get().ComponentAdded(c);
   return c;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -50,13 +51,32 @@ class GameObject : public Object {
   }
   Component* AddComponent(std::unique_ptr<Component> component);
 
+  // Game code asks the same objects for the same kinds every step (what the ground is made of,
+  // whether it carries a platform), most often in vain, which costs a failed cast per component:
+  // the last two answers are kept until a component is added or destroyed anywhere.
   template <class T>
   T* GetComponent() const {
+    const std::type_info* kind = &typeid(T);
+    if (_foundEpoch != s_componentEpoch) {
+      _found[0].kind = _found[1].kind = nullptr;
+      _foundEpoch = s_componentEpoch;
+    } else {
+      for (const Found& f : _found)
+        if (f.kind == kind) return static_cast<T*>(f.answer);
+    }
+    T* answer = nullptr;
     for (auto& c : _components)
       if (!c->_destroyed)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+        if (auto* t = dynamic_cast<T*>(c.get())) {
+          answer = t;
+          break;
+        }
+    _found[_foundNext] = {kind, answer};
+    _foundNext ^= 1;
+    return answer;
   }
+  // Called whenever a component joins an object or is marked destroyed.
+  static void ComponentsChanged() { ++s_componentEpoch; }
   template <class T>
   void GetComponents(std::vector<T*>& out) const {
     for (auto& c : _components)
@@ -108,6 +128,14 @@ class GameObject : public Object {
   static inline uint64_t s_activityEpoch = 1;
   mutable uint64_t _activeSeen = 0;
   mutable bool _activeKept = false;
+  struct Found {
+    const std::type_info* kind = nullptr;
+    void* answer = nullptr;
+  };
+  static inline uint64_t s_componentEpoch = 1;
+  mutable uint64_t _foundEpoch = 0;
+  mutable Found _found[2];
+  mutable unsigned _foundNext = 0;
 };
 
 template <class T> T* Component::GetComponent() const { return gameObject->GetComponent<T>(); }

@@ -290,6 +290,7 @@ void Runtime::DestroyNow(GameObject* go) {
       if (c->_destroyed) continue;
       if (c->_awoken) c->OnDestroy();
       c->_destroyed = true;
+      GameObject::ComponentsChanged();
       if (auto* b = dynamic_cast<Behaviour*>(c)) {
         StopRoutines(b);
         if (b->_listIndex < _behaviours.size() && _behaviours[b->_listIndex] == b) {
@@ -316,6 +317,7 @@ void Runtime::DestroyComponentNow(Component* c) {
   NotifyDisable(c);
   if (c->_awoken) c->OnDestroy();
   c->_destroyed = true;
+  GameObject::ComponentsChanged();
   if (auto* b = dynamic_cast<Behaviour*>(c)) {
     StopRoutines(b);
     if (b->_listIndex < _behaviours.size() && _behaviours[b->_listIndex] == b) {

@@ -3,12 +3,15 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/resources.h"
 #include "engine/platform/json_text.h"
 #include "engine/platform/log.h"
 
 namespace bb {
+
+using json = nlohmann::json;
 
 float AnimationClip::length() const {
   return frameRate > 0 && !frames.empty() ? float(frames.size()) / frameRate : 0;

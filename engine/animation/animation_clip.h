@@ -25,7 +25,7 @@ class AnimationClip : public Asset {
   Sprite* SpriteAt(float seconds) const;
 
   // Throws LoadError naming the file and the place.
-  static std::unique_ptr<AnimationClip> Parse(const json& j, LoadContext& ctx);
+  static std::unique_ptr<AnimationClip> Parse(const nlohmann::json& j, LoadContext& ctx);
   static std::unique_ptr<Asset> LoadFromContent(const std::string& path);
 };
 

@@ -2,12 +2,15 @@
 
 #include <fstream>
 #include <sstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/resources.h"
 #include "engine/platform/json_text.h"
 #include "engine/platform/log.h"
 
 namespace bb {
+
+using json = nlohmann::json;
 namespace {
 
 using Type = AnimatorControllerParameterType;
@@ -245,7 +248,6 @@ std::unique_ptr<AnimatorController> AnimatorController::Parse(const json& j, con
     base.name = "Base Layer";
     c->layers.push_back(base);
   }
-  c->source = j;
   return c;
 }
 

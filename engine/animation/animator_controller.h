@@ -59,7 +59,6 @@ class AnimatorController : public Asset {
  public:
   std::vector<AnimatorControllerParameter> parameters;
   std::vector<AnimatorControllerLayer> layers;
-  json source;  // the whole file
 
   int FindParameter(const std::string& name) const;
   // State index in a layer (the followed layer's for a synced one), -1 when absent.
@@ -69,7 +68,7 @@ class AnimatorController : public Asset {
 
   // Null, with a log line naming the file and the problem, when the file is missing or malformed.
   static std::unique_ptr<Asset> LoadFromContent(const std::string& path);
-  static std::unique_ptr<AnimatorController> Parse(const json& j, const std::string& file);
+  static std::unique_ptr<AnimatorController> Parse(const nlohmann::json& j, const std::string& file);
 
  private:
   std::vector<std::unique_ptr<AnimationClip>> _ownedClips;

@@ -5,12 +5,15 @@
 #include <map>
 #include <sstream>
 #include <unordered_map>
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/application.h"
 #include "engine/platform/json_text.h"
 #include "engine/platform/log.h"
 
 namespace bb {
+
+using json = nlohmann::json;
 namespace {
 
 struct Store {

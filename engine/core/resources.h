@@ -51,12 +51,12 @@ class Resources {
 class ObjectReader {
  public:
   // Throws LoadError naming the file and the field.
-  static ObjectTree ReadTree(const json& j, LoadContext& ctx);
+  static ObjectTree ReadTree(const nlohmann::json& j, LoadContext& ctx);
   // Resolves references: "@path" inside the tree, others as template paths.
   static void ResolveRefs(const ObjectTree& tree, LoadContext& ctx);
   // A scene: { "objects": [ ... ] }; a bad object is logged and left out, the rest are read.
   // `whole`, when given, tells whether everything in the file could be read.
-  static std::vector<ObjectTree> ReadScene(const json& j, const std::string& file, bool* whole = nullptr);
+  static std::vector<ObjectTree> ReadScene(const nlohmann::json& j, const std::string& file, bool* whole = nullptr);
 };
 
 // Deep copy of an object tree; `table`, when given, maps every original object and component to
@@ -81,7 +81,7 @@ T* Instantiate(const T* original, Vector3 position, Vector3 eulerRotation, Trans
 class ProjectSettings {
  public:
   static bool Load(const std::string& file);
-  static const json& data();
+  static const nlohmann::json& data();
 };
 
 }  // namespace bb

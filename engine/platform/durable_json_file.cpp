@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/file_read.h"

@@ -18,7 +18,7 @@
 //
 // A web build replaces this class (browser storage instead of files); nothing else in the stores
 // touches a file.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace bb {

@@ -1,6 +1,7 @@
 #include "engine/platform/json_text.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/application.h"
 #include "engine/platform/file_read.h"

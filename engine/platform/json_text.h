@@ -3,7 +3,7 @@
 // templates, scenes, animation data. Whatever the file holds, parsing never throws and never
 // builds a value that later code cannot walk: printing a value, copying it and the readers all
 // recurse into nested lists and objects, so nesting is bounded here, once, for all of them.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/resources.h"
 #include "engine/platform/file_read.h"
@@ -10,6 +11,8 @@
 #include "engine/platform/log.h"
 
 namespace bb {
+
+using json = nlohmann::json;
 
 bool ReadPngSize(const std::string& file, int& width, int& height) {
   ReadResult opened;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "engine/animation/animation_system.h"
 #include "engine/animation/animator.h"
@@ -12,6 +13,8 @@
 #include "tests/support/runtime_fixture.h"
 
 namespace bb::test {
+
+using json = nlohmann::json;
 namespace {
 
 // Frames of the test sheet: 0 red, 1 green, 2 blue.

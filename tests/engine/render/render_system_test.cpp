@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/physics2d/circle_collider2d.h"
@@ -12,6 +13,8 @@
 #include "tests/engine/render/offscreen_fixture.h"
 
 namespace bb::test {
+
+using json = nlohmann::json;
 namespace {
 
 using RenderTest = OffscreenTest;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "engine/backends/video_output.h"
 #include "engine/core/behaviour.h"
@@ -20,6 +21,8 @@
 #include "tests/support/runtime_fixture.h"
 
 namespace bb::test {
+
+using json = nlohmann::json;
 namespace {
 
 // What persistent calls in the data call.

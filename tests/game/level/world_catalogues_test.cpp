@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
@@ -25,6 +26,8 @@
 #include "tests/support/runtime_fixture.h"
 
 namespace bb::test {
+
+using json = nlohmann::json;
 namespace {
 
 constexpr int kSpikeBall = 68;
@@ -76,7 +79,9 @@ json Makeup(const GameObject* go) {
       const bool renderer = dynamic_cast<const SpriteRenderer*>(c.get()) != nullptr;
       info->ForEachField([&](const FieldInfo& f) {
         if (renderer && f.name == "sprite") return;
-        cj["fields"][f.name] = WithoutWorld(f.write(c.get()));
+        json value;
+        f.write(c.get(), value);
+        cj["fields"][f.name] = WithoutWorld(value);
       });
     }
     components.push_back(cj);

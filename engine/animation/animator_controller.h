@@ -68,9 +68,14 @@ class AnimatorController : public Asset {
 
   // Null, with a log line naming the file and the problem, when the file is missing or malformed.
   static std::unique_ptr<Asset> LoadFromContent(const std::string& path);
-  static std::unique_ptr<AnimatorController> Parse(const nlohmann::json& j, const std::string& file);
+  // Null when `j` is no controller; `error`, when given, then names `file`, the place and the
+  // problem.
+  static std::unique_ptr<AnimatorController> Parse(const nlohmann::json& j, const std::string& file,
+                                                   std::string* error);
 
  private:
+  static std::unique_ptr<AnimatorController> Read(const nlohmann::json& j, LoadContext& ctx);
+
   std::vector<std::unique_ptr<AnimationClip>> _ownedClips;
 };
 

@@ -26,6 +26,18 @@ void LoadContext::Fail(const std::string& what) const {
   throw LoadError(msg);
 }
 
+bool LoadContext::Run(const std::function<void()>& read, std::string* error) {
+  try {
+    read();
+    return true;
+  } catch (const LoadError& e) {
+    if (error) *error = e.what();
+  } catch (const json::exception& e) {
+    if (error) *error = file + ": " + e.what();
+  }
+  return false;
+}
+
 TypeRegistry& TypeRegistry::Get() {
   static TypeRegistry registry;
   return registry;

@@ -29,7 +29,14 @@
 
 namespace bb {
 
-// A data file that cannot be used; the message names the file and the place in it.
+// How a read reports failure. The steps of one read (the codecs below, a tree's objects and
+// components, an animation's clips and states) take its LoadContext and end the whole read with
+// `Fail`; the read's entry (LoadContext::Run, called by ObjectReader::Read, Resources::LoadTemplate,
+// AnimatorController::Parse and the other loaders) turns that into the rule every module keeps
+// (engine/platform/log.h): false or null, with one line naming the file and the place. No error
+// leaves an entry as an exception, and nothing that takes no LoadContext throws.
+//
+// What Fail unwinds with, between a step and its read's entry.
 struct LoadError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
@@ -60,7 +67,12 @@ class LoadContext {
   std::vector<PendingRef> pending;
 
   std::string Where() const;
+  // Ends the read: "<file>: <where>: <what>" reaches the entry that runs it.
   [[noreturn]] void Fail(const std::string& what) const;
+  // The entry of a read: runs `read` and returns true when it finished. False when a step failed
+  // or the JSON library refused a value ("<file>: <its message>"); `error`, when given, then says
+  // why in one line.
+  bool Run(const std::function<void()>& read, std::string* error);
 
   struct Scope {
     LoadContext& ctx;

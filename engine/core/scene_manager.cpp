@@ -40,7 +40,7 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
   }
   json j;
   std::string error;
-  if (!ReadContentJson(rel, j, error)) {
+  if (!ReadContentJson(rel, j, &error)) {
     Log::Error(error);
     return false;
   }

@@ -129,7 +129,7 @@ std::unique_ptr<Asset> BitmapFont::LoadFromContent(const std::string& path) {
   json j;
   std::string error;
   bool missing = false;
-  if (!ReadContentJson(rel, j, error, &missing)) {
+  if (!ReadContentJson(rel, j, &error, &missing)) {
     Log::Error(missing ? "font '" + path + "': no sidecar " + rel + " with the cell size" : error);
     return nullptr;
   }

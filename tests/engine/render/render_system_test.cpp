@@ -439,9 +439,10 @@ TEST_F(RenderTest, RenderersOfTemplatesAreNotDrawn) {
   MakeCamera();
   json j = json::parse(R"({"name": "T", "position": [0.5, 0.5, 0],
       "components": [{"type": "SpriteRenderer", "sprite": "Sprites/Test/white"}]})");
-  LoadContext ctx("inline");
-  ObjectTree tree = ObjectReader::ReadTree(j, ctx);
-  ObjectReader::ResolveRefs(tree, ctx);
+  std::string error;
+  std::optional<ObjectTree> read = ObjectReader::Read(j, "inline", &error);
+  ASSERT_TRUE(read) << error;
+  ObjectTree tree = std::move(*read);
   size_t before = RenderSystem::Get().registeredCount();
   RenderSystem::Get().Draw();
   EXPECT_EQ(RenderSystem::Get().registeredCount(), before);

@@ -1,8 +1,9 @@
 // The folders of the engine and of the game depend one way: a new #include that closes a circle
 // between two folders (engine/ui reaching back to engine/backends, game/player to game/world)
 // fails here, naming a file on each edge of the circle. The composition root, game/boot, is
-// included by nothing in the game, and is the only part of the game that talks to SDL: the rest
-// reads the keys, pads and window through the engine's input layer.
+// included by nothing in the game. No part of the game talks to SDL: keys, pads and the window's
+// events come through the engine's input layer, and the run's window, icon and media library
+// through the engine's backends.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -60,12 +61,11 @@ void ForEachSourceLine(const fs::path& root, const char* top, Visit visit) {
   }
 }
 
-// The game's files outside game/boot that include an SDL header (<SDL.h>, <SDL_keycode.h>,
-// <SDL2/SDL.h>) or the engine's SDL event pump, in path order.
+// The game's files that include an SDL header (<SDL.h>, <SDL_keycode.h>, <SDL2/SDL.h>) or the
+// engine's SDL backend (its event pump), in path order.
 std::set<std::string> GameFilesOnSdl(const fs::path& root) {
   std::set<std::string> found;
   ForEachSourceLine(root, "game", [&](const std::string& file, const std::string& line) {
-    if (FolderOf(file) == "game/boot") return;
     const std::optional<std::string> system = IncludedPath(line, '<');
     const std::optional<std::string> own = IncludedPath(line);
     if ((system && (system->starts_with("SDL") || system->starts_with("SDL2/"))) ||
@@ -160,7 +160,7 @@ TEST_F(FolderTree, IncludesThatOnlyGoDownAreNoCircle) {
   EXPECT_FALSE(graph.count("engine/ui"));
 }
 
-TEST_F(FolderTree, AGameFileOnSdlIsFoundWhateverTheHeaderAndTheBootIsLeftAlone) {
+TEST_F(FolderTree, AGameFileOnSdlIsFoundWhateverTheHeaderAndWhateverItsFolder) {
   Write(root / "game/frontend/panel.cpp", "#include \"game/frontend/panel.h\"\n\n#include <SDL.h>\n");
   Write(root / "game/frontend/panel.h", "#pragma once\n # include <SDL_keycode.h>\n");
   Write(root / "game/flow/reload.cpp", "#include <SDL2/SDL_events.h>\n");
@@ -168,10 +168,12 @@ TEST_F(FolderTree, AGameFileOnSdlIsFoundWhateverTheHeaderAndTheBootIsLeftAlone) 
   Write(root / "game/player/keys.cpp",
         "// #include <SDL.h> in a comment, and a header of its own\n#include \"game/player/sdl_free.h\"\n#include "
         "<string>\n");
-  Write(root / "game/boot/app.cpp", "#include <SDL.h>\n");  // the composition root starts SDL
+  Write(root / "game/boot/app.cpp", "#include <SDL.h>\n");  // the composition root is no exception
+  Write(root / "game/boot/icon.cpp", "#include \"engine/backends/media_session.h\"\n");  // the seam
   Write(root / "engine/input/keys.cpp", "#include <SDL.h>\n");
-  EXPECT_EQ(GameFilesOnSdl(root), (std::set<std::string>{"game/flow/pump.cpp", "game/flow/reload.cpp",
-                                                         "game/frontend/panel.cpp", "game/frontend/panel.h"}));
+  EXPECT_EQ(GameFilesOnSdl(root),
+            (std::set<std::string>{"game/boot/app.cpp", "game/flow/pump.cpp", "game/flow/reload.cpp",
+                                   "game/frontend/panel.cpp", "game/frontend/panel.h"}));
 }
 
 TEST(FolderLayering, TheSourceTreeHasNoCircleBetweenFolders) {
@@ -206,11 +208,13 @@ TEST(FolderLayering, NothingInTheGameIncludesItsCompositionRoot) {
 }
 
 // Keys, pads and the window reach the game as named buttons (content/Input/bindings.json), which
-// can be rebound and scripted; a raw SDL handler in game code would be neither.
-TEST(FolderLayering, OnlyTheCompositionRootOfTheGameIncludesSdl) {
+// can be rebound and scripted; a raw SDL handler in game code would be neither. The run's owner
+// starts the media library, the window and its icon through the engine's backends.
+TEST(FolderLayering, NoGameFileIncludesSdl) {
   ASSERT_TRUE(fs::exists(fs::path(BB_SOURCE_DIR) / "game/player")) << "no sources under " << BB_SOURCE_DIR;
   for (const std::string& file : GameFilesOnSdl(BB_SOURCE_DIR))
-    ADD_FAILURE() << file << " includes SDL; read input through the engine's input layer (engine/input)";
+    ADD_FAILURE() << file << " includes SDL; read input through the engine's input layer (engine/input) "
+                             "and reach the window through the engine's backends (engine/backends)";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/animation/animation_clip.h"
 #include "engine/core/reflection.h"
 

@@ -8,6 +8,8 @@
 #include <typeindex>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/reflection.h"
 #include "engine/core/runtime.h"
 

@@ -75,6 +75,25 @@ std::set<std::string> GameFilesOnSdl(const fs::path& root) {
   return found;
 }
 
+// The project headers `header` reaches through its #include "..." lines (itself among them) that
+// include <`system`>, in path order: what every file that includes `header` pays to compile.
+std::set<std::string> HeadersReachingSystem(const fs::path& root, const std::string& header, const std::string& system) {
+  std::set<std::string> seen{header}, found;
+  std::vector<std::string> open{header};
+  while (!open.empty()) {
+    const std::string file = open.back();
+    open.pop_back();
+    std::ifstream in(root / file);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (IncludedPath(line, '<') == system) found.insert(file);
+      const std::optional<std::string> own = IncludedPath(line);
+      if (own && fs::exists(root / *own) && seen.insert(*own).second) open.push_back(*own);
+    }
+  }
+  return found;
+}
+
 // The folder graph of the sources under `root`/engine and `root`/game, read from their
 // #include "..." lines (every project include names its path from the top).
 FolderGraph ReadFolderGraph(const fs::path& root) {
@@ -174,6 +193,27 @@ TEST_F(FolderTree, AGameFileOnSdlIsFoundWhateverTheHeaderAndWhateverItsFolder) {
   EXPECT_EQ(GameFilesOnSdl(root),
             (std::set<std::string>{"game/boot/app.cpp", "game/flow/pump.cpp", "game/flow/reload.cpp",
                                    "game/frontend/panel.cpp", "game/frontend/panel.h"}));
+}
+
+TEST_F(FolderTree, AHeaderReachingALibraryThroughAnotherIsNamed) {
+  Write(root / "engine/core/reflection.h", "#pragma once\n#include <string>\n#include \"engine/core/object.h\"\n");
+  Write(root / "engine/core/object.h", "#pragma once\n#include \"engine/core/math.h\"\n#include \"engine/core/gone.h\"\n");
+  Write(root / "engine/core/math.h", "#pragma once\n # include <nlohmann/json.hpp>\n#include \"engine/core/object.h\"\n");
+  Write(root / "engine/core/other.h", "#include <nlohmann/json.hpp>\n");  // not reached
+  EXPECT_EQ(HeadersReachingSystem(root, "engine/core/reflection.h", "nlohmann/json.hpp"),
+            (std::set<std::string>{"engine/core/math.h"}));
+  EXPECT_TRUE(HeadersReachingSystem(root, "engine/core/reflection.h", "nlohmann/json_fwd.hpp").empty());
+}
+
+// Nearly every file registers a type or reads its fields; the whole JSON library in the
+// reflection header made each of them compile it (the headers declare the JSON value only).
+TEST(IncludeWeight, TheHeadersUnderEveryRegisteredTypeLeaveTheJsonLibraryOut) {
+  ASSERT_TRUE(fs::exists(fs::path(BB_SOURCE_DIR) / "engine/core/reflection.h"));
+  for (const char* header : {"engine/core/reflection.h", "engine/core/resources.h", "engine/render/sprite.h",
+                             "engine/ui/button.h", "engine/core/run_report.h", "engine/platform/json_text.h"})
+    for (const std::string& file : HeadersReachingSystem(BB_SOURCE_DIR, header, "nlohmann/json.hpp"))
+      ADD_FAILURE() << header << " reaches <nlohmann/json.hpp> through " << file
+                    << "; declare the value with <nlohmann/json_fwd.hpp> and include the library where it is used";
 }
 
 TEST(FolderLayering, TheSourceTreeHasNoCircleBetweenFolders) {

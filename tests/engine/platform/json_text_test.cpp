@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator_controller.h"

@@ -23,7 +23,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/level/level_loader.h"
 #include "game/level/level_numbers.h"
-#include "tests/support/runtime_fixture.h"
+#include "tests/support/shipped_content_fixture.h"
 
 namespace bb::test {
 
@@ -104,24 +104,8 @@ bool ShowsOrCollides(const GameObject* go) {
   return !colliders.empty();
 }
 
-class WorldCatalogues : public RuntimeTest {
+class WorldCatalogues : public SilentShippedContentTest {
  protected:
-  void SetUp() override {
-    RuntimeTest::SetUp();
-    PlayerPrefs::DeleteAll();
-    Application::SetDataPath(BB_CONTENT_DIR);
-    Resources::UnloadAll();
-    ProjectSettings::Load(Resources::ContentPath("ProjectSettings.json"));
-    Log::BeginCapture();
-  }
-  void TearDown() override {
-    const std::vector<std::string> lines = Log::EndCapture();
-    EXPECT_TRUE(lines.empty()) << lines.front();
-    RuntimeTest::TearDown();
-    Resources::UnloadAll();
-    Application::SetDataPath("");
-    PlayerPrefs::DeleteAll();
-  }
 
   // A loader woken for a level file of `world`, so it holds that world's catalogue.
   static LevelLoader* LoaderFor(int world) {

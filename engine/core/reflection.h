@@ -34,7 +34,7 @@ namespace bb {
 // `Fail`; the read's entry (LoadContext::Run, called by ObjectReader::Read, Resources::LoadTemplate,
 // AnimatorController::Parse and the other loaders) turns that into the rule every module keeps
 // (engine/platform/log.h): false or null, with one line naming the file and the place. No error
-// leaves an entry as an exception, and nothing that takes no LoadContext throws.
+// of the data leaves an entry as an exception.
 //
 // What Fail unwinds with, between a step and its read's entry.
 struct LoadError : std::runtime_error {

@@ -1,6 +1,7 @@
 // Building a level: reading the file and placing every copy, with the shipped World 1 catalogue
 // (sprites and colliders, so the physics world takes each collider in as it wakes up). Reported
-// per placed copy; the goal is a flat line from 1k to 100k cells and a 10k-cell level well under
+// per placed copy; the goal is a flat line from 1k to 80k cells (the most of this mix a level may
+// hold: the loader refuses one of more than 100,000 objects) and a 10k-cell level well under
 // 20 ms on one core.
 #include <benchmark/benchmark.h>
 
@@ -72,11 +73,12 @@ void BM_BuildLevel(benchmark::State& state) {
     copies = loader->placed().size();
     benchmark::DoNotOptimize(copies);
   }
+  if (copies == 0) state.SkipWithError("the loader placed nothing (a level past its limits?)");
   Runtime::Get().Reset();
   state.counters["copies"] = static_cast<double>(copies);
   state.counters["ns_per_copy"] = ns / static_cast<double>(state.iterations()) / static_cast<double>(copies);
 }
-BENCHMARK(BM_BuildLevel)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(WithMinMax);
+BENCHMARK(BM_BuildLevel)->Arg(1000)->Arg(10000)->Arg(80000)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(WithMinMax);
 
 // Leaving a built level (retry, next level): every copy goes with the scene.
 void BM_UnloadLevel(benchmark::State& state) {
@@ -89,6 +91,10 @@ void BM_UnloadLevel(benchmark::State& state) {
     LevelLoader* loader = FreshLoader();
     loader->BuildFromText("Bench.tmx", text);
     copies = loader->placed().size();
+    if (copies == 0) {
+      state.SkipWithError("the loader placed nothing (a level past its limits?)");
+      break;
+    }
     state.ResumeTiming();
     auto t0 = std::chrono::steady_clock::now();
     Runtime::Get().Reset();
@@ -96,7 +102,7 @@ void BM_UnloadLevel(benchmark::State& state) {
   }
   state.counters["ns_per_copy"] = ns / static_cast<double>(state.iterations()) / static_cast<double>(copies);
 }
-BENCHMARK(BM_UnloadLevel)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(WithMinMax);
+BENCHMARK(BM_UnloadLevel)->Arg(1000)->Arg(10000)->Arg(80000)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(WithMinMax);
 
 // The reading alone, placing nothing: what the file format costs.
 class NullHandler : public LevelFileHandler {

@@ -24,7 +24,7 @@ GameObject* GameObject::Create(std::string objectName, Transform* parent) {
   return go;
 }
 
-bool GameObject::activeInHierarchy() const {
+bool GameObject::ActiveUpTheChain() const {
   for (const Transform* t = transform; t; t = t->parent())
     if (!t->gameObject->_activeSelf) return false;
   return true;
@@ -34,6 +34,7 @@ void GameObject::SetActive(bool value) {
   if (_activeSelf == value) return;
   bool was = activeInHierarchy();
   _activeSelf = value;
+  ActivityChanged();
   if (_inScene) Runtime::Get().ActiveChanged(this, was);
 }
 
@@ -42,6 +43,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   c->gameObject = this;
   c->transform = transform;
   _components.push_back(std::move(component));
+  ComponentsChanged();
   if (_inScene) Runtime::Get().ComponentAdded(c);
   return c;
 }

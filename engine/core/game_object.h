@@ -1,9 +1,11 @@
 #pragma once
 // An object of the scene (or of a template in the resource store): name, tag, layer, active flag,
 // a Transform and its components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -24,7 +26,16 @@ class GameObject : public Object {
   Transform* transform = nullptr;
 
   bool activeSelf() const { return _activeSelf; }
-  bool activeInHierarchy() const;
+  // Asked of every behaviour in every phase of every frame; the answer is kept until any object's
+  // own switch or any transform's parent changes anywhere (ActivityChanged).
+  bool activeInHierarchy() const {
+    if (_activeSeen != s_activityEpoch) {
+      _activeKept = ActiveUpTheChain();
+      _activeSeen = s_activityEpoch;
+    }
+    return _activeKept;
+  }
+  static void ActivityChanged() { ++s_activityEpoch; }
   void SetActive(bool value);
 
   // In the running scene (not a template in the resource store, not yet adopted).
@@ -40,13 +51,32 @@ class GameObject : public Object {
   }
   Component* AddComponent(std::unique_ptr<Component> component);
 
+  // Game code asks the same objects for the same kinds every step (what the ground is made of,
+  // whether it carries a platform), most often in vain, which costs a failed cast per component:
+  // the last two answers are kept until a component is added or destroyed anywhere.
   template <class T>
   T* GetComponent() const {
+    const std::type_info* kind = &typeid(T);
+    if (_foundEpoch != s_componentEpoch) {
+      _found[0].kind = _found[1].kind = nullptr;
+      _foundEpoch = s_componentEpoch;
+    } else {
+      for (const Found& f : _found)
+        if (f.kind == kind) return static_cast<T*>(f.answer);
+    }
+    T* answer = nullptr;
     for (auto& c : _components)
       if (!c->_destroyed)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+        if (auto* t = dynamic_cast<T*>(c.get())) {
+          answer = t;
+          break;
+        }
+    _found[_foundNext] = {kind, answer};
+    _foundNext ^= 1;
+    return answer;
   }
+  // Called whenever a component joins an object or is marked destroyed.
+  static void ComponentsChanged() { ++s_componentEpoch; }
   template <class T>
   void GetComponents(std::vector<T*>& out) const {
     for (auto& c : _components)
@@ -86,12 +116,26 @@ class GameObject : public Object {
   static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
   static GameObject* Find(const std::string& name);
 
-  // Runtime bookkeeping, not for game code.
+  // Runtime bookkeeping, not for game code. Whoever writes `_activeSelf` calls ActivityChanged.
   bool _activeSelf = true;
   bool _inScene = false;
   bool _destroyed = false;
   bool _dontDestroyOnLoad = false;
   std::vector<std::unique_ptr<Component>> _components;
+
+ private:
+  bool ActiveUpTheChain() const;
+  static inline uint64_t s_activityEpoch = 1;
+  mutable uint64_t _activeSeen = 0;
+  mutable bool _activeKept = false;
+  struct Found {
+    const std::type_info* kind = nullptr;
+    void* answer = nullptr;
+  };
+  static inline uint64_t s_componentEpoch = 1;
+  mutable uint64_t _foundEpoch = 0;
+  mutable Found _found[2];
+  mutable unsigned _foundNext = 0;
 };
 
 template <class T> T* Component::GetComponent() const { return gameObject->GetComponent<T>(); }

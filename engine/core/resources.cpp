@@ -249,6 +249,7 @@ void ReadObject(const json& j, LoadContext& ctx, ObjectTree& tree, GameObject* p
       bool a = true;
       detail::ReadBool(a, value, ctx);
       go->_activeSelf = a;
+      GameObject::ActivityChanged();
     } else if (key == "position") {
       Vector3 v = go->transform->localPosition();
       detail::ReadVector3(v, value, ctx);
@@ -351,6 +352,7 @@ void CopyObject(const GameObject* src, GameObject* parentCopy, ObjectTree& tree,
   dst->tag = src->tag;
   dst->layer = src->layer;
   dst->_activeSelf = src->_activeSelf;
+  GameObject::ActivityChanged();
   dst->transform->SetLocalPosition(src->transform->localPosition());
   dst->transform->SetLocalEulerAngles(src->transform->localEulerAngles());
   dst->transform->SetLocalScale(src->transform->localScale());

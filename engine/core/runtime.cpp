@@ -7,6 +7,15 @@
 #include "engine/platform/log.h"
 
 namespace bb {
+namespace {
+
+// Whether a behaviour's per-frame callbacks run: isActiveAndEnabled, inline, for it is asked of
+// every behaviour in every phase of every frame.
+bool Runs(const Behaviour* b) {
+  return b && b->_started && b->enabled() && b->gameObject && b->gameObject->activeInHierarchy();
+}
+
+}  // namespace
 
 Runtime& Runtime::Get() {
   // Never destroyed: components may run code at exit that still asks for the runtime.
@@ -82,13 +91,13 @@ void Runtime::Frame(double unscaledDelta) {
   size_t n = _behaviours.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = _behaviours[i];
-    if (b && b->_started && b->isActiveAndEnabled()) b->Update();
+    if (Runs(b)) b->Update();
   }
   ResumeRoutines();
   n = _behaviours.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = _behaviours[i];
-    if (b && b->_started && b->isActiveAndEnabled()) b->LateUpdate();
+    if (Runs(b)) b->LateUpdate();
   }
 
   for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->EndFrame();
@@ -111,7 +120,7 @@ void Runtime::RunFixedStep() {
   size_t n = _behaviours.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = _behaviours[i];
-    if (b && b->_started && b->isActiveAndEnabled()) b->FixedUpdate();
+    if (Runs(b)) b->FixedUpdate();
   }
   for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->FixedStep();
 
@@ -290,6 +299,7 @@ void Runtime::DestroyNow(GameObject* go) {
       if (c->_destroyed) continue;
       if (c->_awoken) c->OnDestroy();
       c->_destroyed = true;
+      GameObject::ComponentsChanged();
       if (auto* b = dynamic_cast<Behaviour*>(c)) {
         StopRoutines(b);
         if (b->_listIndex < _behaviours.size() && _behaviours[b->_listIndex] == b) {
@@ -316,6 +326,7 @@ void Runtime::DestroyComponentNow(Component* c) {
   NotifyDisable(c);
   if (c->_awoken) c->OnDestroy();
   c->_destroyed = true;
+  GameObject::ComponentsChanged();
   if (auto* b = dynamic_cast<Behaviour*>(c)) {
     StopRoutines(b);
     if (b->_listIndex < _behaviours.size() && _behaviours[b->_listIndex] == b) {

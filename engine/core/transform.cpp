@@ -266,6 +266,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   }
   _parent = newParent;
   if (_parent) _parent->_children.push_back(this);
+  GameObject::ActivityChanged();
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetEulerAngles(worldEuler);

@@ -230,6 +230,7 @@ void PhysicsWorld::Rebuild(int slot) {
     else PlaceForRays(slot, i);
   }
   ++rec.version;
+  ++_rayEdits;
 }
 
 void PhysicsWorld::SetLeaf(int proxy, int slot, size_t piece) {
@@ -245,6 +246,7 @@ Leaf PhysicsWorld::LeafOf(int slot, size_t piece) const {
 }
 
 void PhysicsWorld::PlaceForRays(int slot, size_t piece) {
+  ++_rayEdits;
   Piece& p = _records[static_cast<size_t>(slot)].pieces[piece];
   if (_movers.Fits(p.aabb)) {
     p.inMovers = true;
@@ -259,6 +261,7 @@ void PhysicsWorld::PlaceForRays(int slot, size_t piece) {
 }
 
 void PhysicsWorld::UnplaceForRays(int slot, size_t piece) {
+  ++_rayEdits;
   Piece& p = _records[static_cast<size_t>(slot)].pieces[piece];
   if (p.rayProxy >= 0) {
     _rayTree.DestroyProxy(p.rayProxy);
@@ -272,6 +275,7 @@ void PhysicsWorld::UnplaceForRays(int slot, size_t piece) {
 // ---- the ray grid -------------------------------------------------------------------------------
 
 void PhysicsWorld::LeaveGrid(int slot, bool keep) {
+  ++_rayEdits;
   ColliderRecord& rec = _records[static_cast<size_t>(slot)];
   rec.inGrid = false;
   for (size_t i = 0; i < rec.pieces.size(); ++i) {
@@ -288,6 +292,7 @@ void PhysicsWorld::MaintainGrid() {
 
 void PhysicsWorld::RebuildGrid() {
   ++_gridEpoch;
+  ++_rayEdits;
   std::vector<int> members;
   auto gather = [&](int slot) {
     ColliderRecord& rec = _records[static_cast<size_t>(slot)];

@@ -148,6 +148,9 @@ class PhysicsWorld : public EngineSystem {
   void LeaveGrid(int slot, bool keep);
   void MaintainGrid();
   void RebuildGrid();
+  // Whether the pieces gathered near the last short ray still stand for every piece in `box`.
+  bool NearbyCovers(const b2AABB& box) const;
+  void GatherNearby(const b2AABB& box);
 
   b2DynamicTree _tree;
   std::vector<Leaf> _leaves;  // by proxy id
@@ -164,6 +167,13 @@ class PhysicsWorld : public EngineSystem {
   uint32_t _gridEpoch = 0;
   b2AABB _extent{};
   bool _hasExtent = false;
+  // A body's short rays (a controller casts some twenty a step, all within a tile or so of it)
+  // look through one list of the pieces around them, gathered once from the ray structures and
+  // good until any piece is placed, moved or removed: `_rayEdits` counts those.
+  uint64_t _rayEdits = 0;
+  uint64_t _nearbyEdits = ~uint64_t{0};
+  b2AABB _nearbyBox{};
+  std::vector<Leaf> _nearby;
   std::vector<ColliderRecord> _records;
   std::vector<int> _freeSlots;
   std::vector<int> _pending;

@@ -1,6 +1,7 @@
 // Ray and overlap queries: rays through the ray structures (standing pieces in the tile grid,
 // moving ones in the mover grid, large ones in the ray tree), overlaps through the main tree.
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <limits>
 
@@ -53,12 +54,46 @@ bool RayBox(const b2AABB& b, b2Vec2 p, b2Vec2 d, float* fraction, b2Vec2* normal
 
 // How far a ray needs to go to leave everything there is: long rays lose precision in Box2D's
 // fractions, and an unbounded one would overflow.
+// The root of the largest square is the largest root, to the bit.
 float ReachWithin(const b2AABB& extent, b2Vec2 origin) {
-  float far = 0;
+  float far2 = 0;
   for (b2Vec2 corner : {extent.lowerBound, extent.upperBound, b2Vec2(extent.lowerBound.x, extent.upperBound.y),
-                        b2Vec2(extent.upperBound.x, extent.lowerBound.y)})
-    far = std::max(far, b2Distance(origin, corner));
-  return far + 1.f;
+                        b2Vec2(extent.upperBound.x, extent.lowerBound.y)}) {
+    const b2Vec2 c = origin - corner;
+    far2 = std::max(far2, c.x * c.x + c.y * c.y);
+  }
+  return b2Sqrt(far2) + 1.f;
+}
+
+// A ray's length, cut to that reach; never less than 1, so shorter rays need not ask.
+float LengthWithin(const b2AABB& extent, b2Vec2 origin, float distance) {
+  return distance <= 1 ? distance : std::min(distance, ReachWithin(extent, origin));
+}
+
+// Rays no longer than this, and no farther out than kNearbyFar, look through the pieces gathered
+// around them; the gathering reaches kNearbyMargin beyond the ray, so the next rays of the same
+// body find them there too.
+constexpr float kNearbyLength = 2;
+constexpr float kNearbyMargin = 1;
+constexpr float kNearbyFar = 1e5f;
+
+bool Near(b2Vec2 p) { return std::fabs(p.x) < kNearbyFar && std::fabs(p.y) < kNearbyFar; }  // false for NaN
+
+// The bounds of the segment p + t d (t in 0..1), widened for the rounding of its points and of
+// the hit tests: every piece a test could find touches them.
+b2AABB SegmentBounds(b2Vec2 p, b2Vec2 d) {
+  const b2Vec2 q = p + d;
+  const float far = std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(q.x), std::fabs(q.y)});
+  const float slack = 1e-3f + 64 * FLT_EPSILON * far;
+  b2AABB b;
+  b.lowerBound = b2Min(p, q) - b2Vec2(slack, slack);
+  b.upperBound = b2Max(p, q) + b2Vec2(slack, slack);
+  return b;
+}
+
+bool Inside(const b2AABB& inner, const b2AABB& outer) {
+  return inner.lowerBound.x >= outer.lowerBound.x && inner.lowerBound.y >= outer.lowerBound.y &&
+         inner.upperBound.x <= outer.upperBound.x && inner.upperBound.y <= outer.upperBound.y;
 }
 
 }  // namespace
@@ -72,7 +107,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
   Vector2 unit = dirLength > 0 && std::isfinite(dirLength) ? direction / dirLength : Vector2{};
   if (!(distance >= 0)) distance = 0;  // negative or NaN: only the start point counts
   b2Vec2 p1(origin.x, origin.y);
-  float length = dirLength > 0 ? std::min(distance, ReachWithin(_extent, p1)) : 0.f;
+  float length = dirLength > 0 ? LengthWithin(_extent, p1, distance) : 0.f;
   b2RayCastInput input;
   input.p1 = p1;
   input.p2 = p1 + length * b2Vec2(unit.x, unit.y);
@@ -144,18 +179,26 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
   start.upperBound = p1;
   if (length > 0) {
     // The nearest hit (the earliest created among equals) is the same whatever order the pieces
-    // are looked at in: the standing ones in their grid, the moving ones in theirs, then the few
-    // large ones in the ray tree, clipped to the nearest hit so far.
-    _grid.Segment(p1, delta, best.fraction, consider);
-    _movers.Segment(p1, delta, best.fraction, consider);
-    if (_rayTreeSize > 0 && (best.slot < 0 || best.fraction > 0)) {
-      b2RayCastInput clipped = input;
-      if (best.slot >= 0) clipped.maxFraction = best.fraction;
-      RayCb cb{&consider, &best, &_rayLeaves, true};
-      _rayTree.RayCast(&cb, clipped);
-    } else if (_rayTreeSize > 0) {
-      QueryCb cb{&consider, &_rayLeaves};  // the others it may start inside
-      _rayTree.Query(&cb, start);
+    // are looked at in, and whatever else is looked at: a short ray looks at the pieces gathered
+    // around it; a long one walks the standing ones in their grid, the moving ones in theirs,
+    // then the few large ones in the ray tree, clipped to the nearest hit so far.
+    if (length <= kNearbyLength && Near(p1) && Near(p1 + delta)) {
+      const b2AABB bounds = SegmentBounds(p1, delta);
+      if (!NearbyCovers(bounds)) GatherNearby(bounds);
+      for (const Leaf& leaf : _nearby)
+        if (b2TestOverlap(leaf.box, bounds)) consider(leaf);
+    } else {
+      _grid.Segment(p1, delta, best.fraction, consider);
+      _movers.Segment(p1, delta, best.fraction, consider);
+      if (_rayTreeSize > 0 && (best.slot < 0 || best.fraction > 0)) {
+        b2RayCastInput clipped = input;
+        if (best.slot >= 0) clipped.maxFraction = best.fraction;
+        RayCb cb{&consider, &best, &_rayLeaves, true};
+        _rayTree.RayCast(&cb, clipped);
+      } else if (_rayTreeSize > 0) {
+        QueryCb cb{&consider, &_rayLeaves};  // the others it may start inside
+        _rayTree.Query(&cb, start);
+      }
     }
     if (best.slot >= 0 && (best.fraction == 0 ? severalAtZero : !best.onePiece)) {
       // Where the order of the walk decides, the walk of the main tree decides as it always has:
@@ -192,6 +235,31 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
   hit.normal = {best.normal.x, best.normal.y};
   hit.fraction = distance > 0 && std::isfinite(distance) ? hit.distance / distance : 0.f;
   return hit;
+}
+
+bool PhysicsWorld::NearbyCovers(const b2AABB& box) const {
+  return _nearbyEdits == _rayEdits && Inside(box, _nearbyBox);
+}
+
+void PhysicsWorld::GatherNearby(const b2AABB& box) {
+  _nearbyBox = box;
+  _nearbyBox.lowerBound -= b2Vec2(kNearbyMargin, kNearbyMargin);
+  _nearbyBox.upperBound += b2Vec2(kNearbyMargin, kNearbyMargin);
+  _nearbyEdits = _rayEdits;
+  _nearby.clear();
+  auto keep = [this](const Leaf& leaf) { _nearby.push_back(leaf); };
+  _grid.Box(_nearbyBox, keep);
+  _movers.Box(_nearbyBox, keep);
+  if (_rayTreeSize == 0) return;
+  struct Cb {
+    PhysicsWorld* w;
+    bool QueryCallback(int32 proxy) {
+      const Leaf& leaf = w->_rayLeaves[static_cast<size_t>(proxy)];
+      if (b2TestOverlap(leaf.box, w->_nearbyBox)) w->_nearby.push_back(leaf);
+      return true;
+    }
+  } cb{this};
+  _rayTree.Query(&cb, _nearbyBox);
 }
 
 void PhysicsWorld::Overlap(Vector2 centre, float radius, uint32_t mask, std::vector<Collider2D*>* all,

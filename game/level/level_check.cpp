@@ -138,6 +138,49 @@ std::vector<LevelFinding> CheckLevel(std::string_view text, int world) {
   return out;
 }
 
+JumpLimits JumpLimitsOf(int fileNumber) {
+  constexpr int kLastFirstWorldFile = 25;
+  if (fileNumber >= 1 && fileNumber <= kLastFirstWorldFile) return {2, 3};
+  return {};
+}
+
+std::vector<LevelFinding> CheckJumps(std::string_view text, const JumpLimits& limits) {
+  Collector c;
+  if (!ReadLevelFile(text, c).wellFormed || !c.width) return {};
+  // The moving, rising, one-way moving and falling platforms.
+  auto rides = [](int index) { return index >= 32 && index <= 35; };
+  const int width = *c.width;
+  std::vector<char> solid(width, 0), ride(width, 0);
+  int finish = width;
+  for (const auto& cell : c.cells) {
+    if (cell.x < 0 || cell.x >= width) continue;
+    solid[cell.x] |= Solid(cell.index);
+    ride[cell.x] |= rides(cell.index);
+    if (cell.index == kGate || cell.index == kBoss) finish = std::min(finish, cell.x);
+  }
+  std::vector<LevelFinding> out;
+  for (int x = 0; x < finish;) {
+    if (solid[x]) {
+      ++x;
+      continue;
+    }
+    const int from = x;
+    while (x < width && !solid[x]) ++x;
+    if (from == 0 || x == width || ride[from - 1] || ride[x]) continue;
+    if (x - from > limits.widestPit)
+      out.push_back({from, -1, 0, "pits and landings",
+                     "a pit " + std::to_string(x - from) + " wide (at most " + std::to_string(limits.widestPit) +
+                         " here)"});
+    int landing = 0;
+    while (x + landing < width && solid[x + landing] && !ride[x + landing]) ++landing;
+    if (landing < limits.shortestLanding && x + landing < width)
+      out.push_back({x, -1, 0, "pits and landings",
+                     "the ground after a pit is " + std::to_string(landing) + " long (at least " +
+                         std::to_string(limits.shortestLanding) + " here)"});
+  }
+  return out;
+}
+
 namespace {
 
 // Catalogue gids (entry + 1).

@@ -21,6 +21,20 @@ struct LevelFinding {
 // Checks the text of a level file read against catalogue `world` (1..4).
 std::vector<LevelFinding> CheckLevel(std::string_view text, int world);
 
+// How wide a pit a level may ask the player to jump and how long the ground after it must be, by
+// the file it is built from: World 1's files (up to 25, the fives among them played again as
+// 56-75) forgive more than the later ones.
+struct JumpLimits {
+  int widestPit = 3;
+  int shortestLanding = 2;
+};
+JumpLimits JumpLimitsOf(int fileNumber);
+
+// Pits on the way to the finish (columns with nothing to stand on) wider than the limit, and the
+// ground after one shorter than the limit. A pit a moving, rising or falling platform stands in is
+// that platform's ride, not a jump, and is left alone.
+std::vector<LevelFinding> CheckJumps(std::string_view text, const JumpLimits& limits);
+
 // What no single file shows, over the files a game ships (number and text, in any order): no set
 // piece (the first 12 columns, the way up to the gate, the bonus room) the same in more than a
 // fifth of them, and the first of every enemy and mechanic, in play order, just after a sign.

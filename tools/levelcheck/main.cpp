@@ -1,6 +1,6 @@
 // levelcheck: checks level files against the rules every shipped level keeps (one start, one
 // finish, loaded entries only, passages in pairs and descents inside the level, ground under the
-// start, nothing off the map).
+// start, nothing off the map) and pits no wider, landings no shorter, than the file's world allows.
 //   levelcheck [--world W] FILE...     (the world defaults to the one the file's number uses)
 //   levelcheck --all CONTENT_DIR       (every Level<N>.tmx under CONTENT_DIR/StreamingAssets)
 // Over a set of files it also checks what no single file shows: no set piece (the opening, the
@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/level/level_check.h"
@@ -58,7 +59,10 @@ int main(int argc, char** argv) {
     std::stringstream text;
     text << in.rdbuf();
     const int w = world ? world : (WorldOf(file) ? WorldOf(file) : 1);
-    for (const auto& f : bb::CheckLevel(text.str(), w)) {
+    std::vector<bb::LevelFinding> found = bb::CheckLevel(text.str(), w);
+    const int number = bb::LevelNumberOfName(std::filesystem::path(file).filename().string(), ".tmx");
+    for (auto& f : bb::CheckJumps(text.str(), bb::JumpLimitsOf(number))) found.push_back(std::move(f));
+    for (const auto& f : found) {
       std::fprintf(stdout, "%s\n", bb::FormatFinding(file, f).c_str());
       ++findings;
     }

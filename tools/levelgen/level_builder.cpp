@@ -11,6 +11,11 @@ namespace {
 // The player (game/player/README.md) jumps 4.5 tiles and about 6 tiles far at a walk; gaps stay
 // at 3 and steps at 2 so every jump here is made with room to spare.
 constexpr int kMaxGap = 3;
+// The first world forgives: pits at most 2 wide, every landing at least 3 long, so a jump taken a
+// few frames early or late still gets across and still lands on ground.
+constexpr int kFirstWorldLastFile = 25;
+constexpr int kFirstWorldMaxGap = 2;
+constexpr int kFirstWorldLanding = 3;
 constexpr int kFinishWidth = 28;
 constexpr int kArenaWidth = 26;
 constexpr int kBonusWidth = 40;  // the area, its walls and the rock beyond
@@ -31,10 +36,14 @@ LevelBuilder::LevelBuilder(const LevelPlan& plan, int world, std::set<std::strin
     : _plan(plan),
       _world(world),
       _hardness(std::clamp((plan.file - 2) / 53.0f, 0.0f, 1.0f)),
-      _seed(0x9E3779B9u * static_cast<std::uint32_t>(plan.file) + 17u),
+      _seed(0x9E3779B9u * static_cast<std::uint32_t>(plan.file) + 17u + 0x85EBCA6Bu * static_cast<std::uint32_t>(plan.layout)),
       _grid(plan.length + kBonusWidth + kArenaWidth + 120),
       _intensity(Intensity(plan.file)),
       _known(std::move(known)) {}
+
+bool LevelBuilder::FirstWorld() const { return _plan.file <= kFirstWorldLastFile; }
+int LevelBuilder::MaxGap() const { return FirstWorld() ? kFirstWorldMaxGap : kMaxGap; }
+int LevelBuilder::MinLanding() const { return FirstWorld() ? kFirstWorldLanding : 2; }
 
 int LevelBuilder::Rand(int n) {
   _seed = _seed * 1664525u + 1013904223u;
@@ -194,16 +203,17 @@ void LevelBuilder::Section(const std::string& m, bool intro) {
     Flat(2 + Rand(3));
   }
   if (intro || hard) _summary.used.insert(m);
-  const int gapWide = hard ? std::min(kMaxGap, 2 + (Chance(0.3f + 0.5f * _hardness) ? 1 : 0)) : 2;
+  const int gapWide = hard ? std::min(MaxGap(), 2 + (Chance(0.3f + 0.5f * _hardness) ? 1 : 0)) : 2;
 
   if (m == "gap") {
     // One pit, or a run of them in a rhythm of their own: widths 1 to 3, landings 2 to 4.
+    // A 3-wide pit always gets a landing of 3 or more.
     const int pits = hard ? 1 + Rand(3) : 1;
     for (int i = 0; i < pits; ++i) {
-      const int n = i == 0 ? gapWide : 1 + Rand(kMaxGap);
+      const int n = i == 0 ? gapWide : 1 + Rand(MaxGap());
       Coins(_x, _x + n - 1, _gh + 2 + Rand(2));
       Gap(n);
-      Flat(pits > 1 ? 2 + Rand(3) : 3);
+      Flat(std::max({pits > 1 ? 2 + Rand(3) : 3, MinLanding(), n}));
     }
   } else if (m == "stairs") {
     const int top = std::min(_gh + 2 + Rand(2), 4);
@@ -280,9 +290,9 @@ void LevelBuilder::Section(const std::string& m, bool intro) {
     if (hard && _known.count("flyer") && Chance(0.5f) && ride + 6 <= kTopY) _grid.Set(x0 + 5, ride + 6, gid::kFlyer);
     Flat(4);
   } else if (m == "vmoving") {
-    // A lift up a wall too high to jump.
-    if (_gh > 1) StepTo(1);
-    if (_gh < 0) StepTo(0);
+    // A lift up a wall too high to jump, from the lowest ground: the lift's ride reaches the top
+    // of a wall six high from there, not from a row higher.
+    if (_gh != 0) StepTo(0);
     // Flush with the ground, so walking on is enough; it rides up while stood on.
     _grid.Set(_x, _gh, gid::kMovingV);
     for (int i = 0; i < 3; ++i) _grid.SetGround(_x++, _gh - 1);
@@ -296,7 +306,7 @@ void LevelBuilder::Section(const std::string& m, bool intro) {
     // One to three platforms that drop once stood on, four apart, over a pit as wide as they need.
     if (intro && _gh < 2) StepTo(2);
     const int x0 = _x;
-    const int count = hard ? 1 + Rand(3) : 2;
+    const int count = hard ? 1 + Rand(FirstWorld() ? 2 : 3) : 2;
     const int wide = 4 * count + 1;
     Gap(wide);
     if (intro)
@@ -362,17 +372,21 @@ void LevelBuilder::Section(const std::string& m, bool intro) {
       Flat(3);
     }
   } else if (m == "spikes") {
+    // Floor spikes under open sky with a long landing after them; the hard form adds a low
+    // ceiling further on, far enough that a running jump over the floor spikes comes down
+    // before it.
     const int x0 = _x;
-    Flat(hard ? 14 : 8);
-    _grid.Set(x0 + 4, _gh + 1, gid::kSpikesUp);
+    Flat(hard ? 23 : 9);
+    _grid.Set(x0 + 5, _gh + 1, gid::kSpikesUp);
     if (hard) {
-      _grid.Set(x0 + 5, _gh + 1, gid::kSpikesUp);
-      // A low ceiling with spikes under it: walk, don't jump.
-      for (int x = x0 + 9; x <= x0 + 12; ++x) {
+      _grid.Set(x0 + 6, _gh + 1, gid::kSpikesUp);
+      // A low ceiling with spikes under it: walk, don't jump. The first world's ceiling is
+      // plain: a jump under it bumps a head and costs nothing.
+      for (int x = x0 + 16; x <= x0 + 19; ++x) {
         _grid.Set(x, _gh + 4, gid::kHard);
-        _grid.Set(x, _gh + 3, gid::kSpikesDown);
+        if (!FirstWorld()) _grid.Set(x, _gh + 3, gid::kSpikesDown);
       }
-      Coins(x0 + 9, x0 + 12, _gh + 1);
+      Coins(x0 + 16, x0 + 19, _gh + 1);
     }
   } else if (m == "lava") {
     for (int pit = 0; pit < (hard ? 2 : 1); ++pit) {
@@ -409,15 +423,16 @@ void LevelBuilder::Section(const std::string& m, bool intro) {
     Gap(2);
     const int count = hard ? 3 : 2;
     for (int i = 0; i < count; ++i) {
-      // Late in the game a ledge may be a single block: a small landing to aim for.
-      const int w = !hard ? 4 : _hardness > 0.5f && Chance(0.3f) ? 1 : 2 + Rand(3);
+      // Late in the game a ledge may be only two wide: a small landing to aim for, but one a jump
+      // a few frames off still finds.
+      const int w = !hard ? 4 : _hardness > 0.5f && Chance(0.3f) ? 2 : std::max(MinLanding(), 2 + Rand(3));
       // Over the pit floor, two rows of headroom under the ledges for a tall player.
       const int top = std::min(intro ? base + 2 : base + 1 + Rand(2), kTopY - 3);
       Island(_x, top, w);
       Coins(_x, _x + w - 1, top + 1);
       if (i == 1 && w > 1 && top + 4 <= kTopY) _grid.Set(_x + w / 2, top + 4, Chance(0.3f) ? gid::kBonusStar : gid::kBonusCoin);
       _x += w;
-      Gap(2 + (hard ? Rand(2) : 0));
+      Gap(std::min(MaxGap(), 2 + (hard ? Rand(2) : 0)));
     }
     if (intro)
       for (int x = x0; x < _x; ++x) _grid.SetGround(x, base - 2);
@@ -426,9 +441,22 @@ void LevelBuilder::Section(const std::string& m, bool intro) {
     Secret();
   } else if (m == "spikeball") {
     const int x0 = _x;
-    Flat(hard ? 14 : 9);
+    // Two balls far enough apart that a jump past the first comes down before the second.
+    Flat(hard ? 18 : 9);
     _grid.Set(x0 + 5, _gh + 3, gid::kSpikeBall);
-    if (hard) _grid.Set(x0 + 10, _gh + 3, gid::kSpikeBall);
+    if (hard) _grid.Set(x0 + 14, _gh + 3, gid::kSpikeBall);
+  } else if (m == "hopper" && hard) {
+    // Hoppers over a pit: they hop up out of a dip in their own rhythm, and the player jumps the
+    // dip between their hops or stomps one. A miss lands on the dip's floor, 2 down, to climb out.
+    if (_gh < 1) StepTo(1);
+    Flat(3);
+    const int x0 = _x;
+    const int wide = FirstWorld() ? 4 : 5 + Rand(2);
+    for (int i = 0; i < wide; ++i) _grid.SetGround(_x++, _gh - 2);
+    _grid.Set(x0 + 1, _gh - 1, gid::kHopper);
+    if (!FirstWorld()) _grid.Set(x0 + wide - 2, _gh - 1, gid::kHopper);
+    Coins(x0, x0 + wide - 1, _gh + 3);
+    Flat(4);
   } else {
     // The enemies, on flat ground with room to meet them.
     const int g = m == "walker" ? gid::kWalker
@@ -474,10 +502,10 @@ void LevelBuilder::Finish() {
       Flat(4);
     }
   } else if (kind == 3) {
-    for (int n : {2, 1, 3}) {
+    for (int n : {2, 1, std::min(3, MaxGap())}) {
       Coins(_x, _x + n - 1, 3);
       Gap(n);
-      Flat(2);
+      Flat(std::max(2, MinLanding()));
     }
   } else if (kind == 4) {
     Slope(true, true);
@@ -584,6 +612,27 @@ bool LevelBuilder::HasEnemy(int x0, int x1) const {
   return false;
 }
 
+// Ground in the three columns before a group, none of it a pit, a pond or a step down into this
+// stretch: a jump over a pit lands clear of the group.
+bool LevelBuilder::Approach(int x) const {
+  for (int i = 1; i <= 3; ++i) {
+    const int g = x - i < 0 ? kNoGround : _grid.Ground(x - i);
+    if (g == kNoGround || g < _grid.Ground(x) - 1) return false;
+  }
+  return true;
+}
+
+// Spikes: a group beside them would leave no room to get past both (a pit of lava is a pit, kept
+// clear by the approach).
+bool LevelBuilder::HasHazard(int x0, int x1) const {
+  for (int x = std::max(0, x0); x <= x1 && x < _grid.width(); ++x)
+    for (int y = -1; y <= kTopY; ++y) {
+      const int g = _grid.Get(x, y);
+      if (g == gid::kSpikesUp || g == gid::kSpikesDown) return true;
+    }
+  return false;
+}
+
 bool LevelBuilder::FreeFlat(int x, int n) const {
   const int h = _grid.Ground(x);
   if (h == kNoGround || h + 4 > kTopY) return false;
@@ -592,7 +641,7 @@ bool LevelBuilder::FreeFlat(int x, int n) const {
     const int surface = _grid.Get(x + i, h);
     if (surface != 0 && surface != gid::kIce && surface != gid::kConveyorLeft && surface != gid::kConveyorRight)
       return false;
-    for (int y = h + 1; y <= h + 4; ++y)
+    for (int y = h + 1; y <= h + 3; ++y)
       if (_grid.Get(x + i, y) != 0) return false;
   }
   return true;
@@ -603,7 +652,7 @@ void LevelBuilder::Populate(int from, int to) {
   for (int i = 0; i < 5; ++i)
     if (_known.count(kEnemies[i])) kinds.push_back(i);
   if (kinds.empty()) return;
-  const float perScreen = (_plan.file <= 19 ? 0.6f : 1.1f) + 0.5f * _intensity + 0.15f * _hardness;
+  const float perScreen = (_plan.file <= 19 ? 0.6f : 1.3f) + 0.5f * _intensity + 0.15f * _hardness;
   int have = 0;
   for (int x = from; x < to; ++x)
     for (int y = -1; y <= kTopY; ++y) have += _grid.Get(x, y) >= gid::kWalker && _grid.Get(x, y) <= gid::kThrower;
@@ -613,13 +662,16 @@ void LevelBuilder::Populate(int from, int to) {
       if (x1 >= a && x0 <= b) return true;
     return false;
   };
+  // Under a row of blocks a flyer has no room: a walker (known from the second file on) stands in.
   auto put = [this](int kind, int x) {
     const int h = _grid.Ground(x);
+    const bool flies = kEnemyGids[kind] == gid::kFlyer;
+    if (flies && _grid.Get(x, h + 4) != 0) kind = 0;
     _grid.Set(x, kEnemyGids[kind] == gid::kFlyer ? h + 4 : h + 1, kEnemyGids[kind]);
   };
   const int walker = 0, thrower = 4, flyer = 3;
   for (int x = from; x < to && want > 0;) {
-    if (quiet(x - 1, x + 6) || !FreeFlat(x, 6) || HasEnemy(x - 3, x + 9)) {
+    if (quiet(x - 1, x + 6) || !FreeFlat(x, 6) || HasEnemy(x - 3, x + 8) || HasHazard(x - 3, x + 8) || !Approach(x)) {
       ++x;
       continue;
     }

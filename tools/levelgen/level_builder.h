@@ -48,8 +48,13 @@ class LevelBuilder {
   // Somewhere off the main path worth a second look: a coin row high up reached by a trampoline,
   // or a star brick on a ledge.
   void Secret();
-  bool FreeFlat(int x, int n) const;  // n flat, empty columns from x, no enemy near
+  bool FreeFlat(int x, int n) const;  // n flat columns from x with three empty rows over them
+  bool Approach(int x) const;
+  bool FirstWorld() const;
+  int MaxGap() const;      // the widest pit the world asks the player to jump
+  int MinLanding() const;  // the shortest ground after a pit
   bool HasEnemy(int x0, int x1) const;
+  bool HasHazard(int x0, int x1) const;
 
   // Ground pieces, moving the cursor.
   void Flat(int n);

@@ -157,7 +157,8 @@ std::string Goals(const std::vector<LevelSummary>& levels, const std::string& co
     ++openings[s.opening];
     if (s.bonus) ++rooms[s.bonusRoom];
   }
-  // The tightest timing windows, over the hundred levels and over World 1's (bosses aside).
+  // The tightest timing windows, over the hundred levels and over World 1's (bosses aside): the
+  // files up to 25, played as levels 1-25 and again as 56-75.
   int below3 = 0, measured = 0, world1 = -1;
   for (int level = 1; level <= 100; ++level) {
     const std::string w = MeasuredOf(content, level).window;
@@ -167,7 +168,7 @@ std::string Goals(const std::vector<LevelSummary>& levels, const std::string& co
     ++measured;
     below3 += frames < 3;
     const int file = level > 55 ? level - 50 : level;
-    if (file <= 19 && file != 10) world1 = world1 < 0 ? frames : std::min(world1, frames);
+    if (file <= 25) world1 = world1 < 0 ? frames : std::min(world1, frames);
   }
   auto most = [](const std::map<std::string, int>& m) {
     int n = 0;
@@ -179,7 +180,7 @@ std::string Goals(const std::vector<LevelSummary>& levels, const std::string& co
                 "On average %.2f enemies per screen in files 2-19 and %.2f in files 21-55, %.2f enemy kinds a level\n"
                 "from file 21 on; %zu finishes (the most used in %d of %zu files), %zu bonus rooms (%d), %zu openings\n"
                 "(%d). Timing windows: %d of %d levels (bosses aside) need a change within less than 3 frames;\n"
-                "the tightest in World 1 is %d frames.\n\n",
+                "the tightest in World 1 (levels 1-25, and 56-75 that replay its files) is %d frames.\n\n",
                 average(2, 19, perScreen), average(21, 55, perScreen), average(21, 55, kinds), endings.size(),
                 most(endings), levels.size(), rooms.size(), most(rooms), openings.size(), most(openings), below3,
                 measured, world1);

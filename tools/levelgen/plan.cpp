@@ -71,6 +71,8 @@ std::vector<LevelPlan> ReadPlans(const std::string& path, std::vector<std::strin
         plan.introduce = SplitList(value);
       } else if (key == "use") {
         plan.use = SplitList(value);
+      } else if (key == "layout") {
+        plan.layout = std::atoi(value.c_str());
       } else if (key == "keep") {
         plan.keep = true;
       } else if (key == "bonus" || key == "checkpoint" || key == "boss") {

@@ -16,6 +16,7 @@ struct LevelPlan {
   bool checkpoint = false;  // a checkpoint halfway
   bool boss = false;        // a boss arena at the end instead of the castle gate
   bool keep = false;        // drawn by hand: described, never written
+  int layout = 0;           // which of the plan's layouts: another number, another roll of the same plan
   std::string title;        // a short name for the table
 };
 

@@ -58,11 +58,12 @@ TEST(FlowRun, AClickOnAHiddenButtonIsAWarningAndNothingElse) {
   EXPECT_EQ(s["timeScale"], 1.0);
 }
 
-// Straight into the first pit: one heart less, and 2 s later the player is back on the start
-// marker, the only checkpoint touched.
+// Straight into the first pit (over the pipe, then letting go above the pit: a pit two wide is
+// crossed at a run): one heart less, and 2 s later the player is back on the start marker, the
+// only checkpoint touched.
 TEST(FlowRun, ADeathInAPitRespawnsAtTheCheckpoint) {
   TempDir dir;
-  const std::string script = "0 Horizontal 1\n0 Run 1\n108 Jump 1\n120 Jump 0\n330 Horizontal 0\n330 Run 0\n";
+  const std::string script = "0 Horizontal 1\n0 Run 1\n108 Jump 1\n120 Jump 0\n181 Horizontal 0\n181 Run 0\n";
   nlohmann::json dying = RunLevel1(dir, script, 340);
   EXPECT_EQ(dying["player"]["dead"], true);
   EXPECT_EQ(dying["hearts"], 1);
@@ -79,9 +80,9 @@ TEST(FlowRun, OutOfHeartsTheContinueIsDeclinedWithTheKeys) {
   TempDir dir;
   std::ofstream(dir.File("prefs.json")) << R"({"Coin": 150, "Life": 3})";
   const std::string pits =
-      "0 Horizontal 1\n0 Run 1\n108 Jump 1\n120 Jump 0\n330 Horizontal 0\n330 Run 0\n"
-      "460 Horizontal 1\n460 Run 1\n568 Jump 1\n580 Jump 0\n790 Horizontal 0\n790 Run 0\n"
-      "920 Horizontal 1\n920 Run 1\n1028 Jump 1\n1040 Jump 0\n1250 Horizontal 0\n1250 Run 0\n";
+      "0 Horizontal 1\n0 Run 1\n108 Jump 1\n120 Jump 0\n181 Horizontal 0\n181 Run 0\n"
+      "460 Horizontal 1\n460 Run 1\n568 Jump 1\n580 Jump 0\n641 Horizontal 0\n641 Run 0\n"
+      "920 Horizontal 1\n920 Run 1\n1028 Jump 1\n1040 Jump 0\n1101 Horizontal 0\n1101 Run 0\n";
   nlohmann::json offer = RunLevel1(dir, pits, 1440);
   EXPECT_EQ(offer["panel"], "RetrievePanel");
   EXPECT_EQ(offer["hearts"], 0);

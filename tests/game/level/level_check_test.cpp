@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "game/level/level_check.h"
 #include "game/level/level_numbers.h"
@@ -89,6 +91,69 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NotXml", "<map width=\"6\" height=\"4\"><layer>", 1, "readable"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A strip of ground 12 wide (2 ground, 0 a pit, 33 a moving platform, 36 a falling one, 54 the
+// gate), the start on its first column: each case breaks at most the one limit it names.
+std::string Strip(const std::string& ground) {
+  const std::string row = [&] {
+    std::string top = "51";
+    for (int i = 1; i < 12; ++i) top += i == 11 ? ",54" : ",0";
+    return top;
+  }();
+  const std::string empty = "0,0,0,0,0,0,0,0,0,0,0,0";
+  const std::string text = "<?xml version=\"1.0\"?>\n<map width=\"12\" height=\"3\">\n"
+                           " <layer name=\"Tile Layer 1\" width=\"12\" height=\"3\">\n  <data encoding=\"csv\">\n" +
+                           empty + ",\n" + row + ",\n" + ground + "\n</data>\n </layer>\n</map>\n";
+  return text;
+}
+
+struct JumpCase {
+  const char* name;
+  std::string ground;
+  JumpLimits limits;
+  std::vector<std::string> found;  // each finding's cell and what, in order
+};
+void PrintTo(const JumpCase& c, std::ostream* os) { *os << c.name; }
+
+class JumpRules : public ::testing::TestWithParam<JumpCase> {};
+
+TEST_P(JumpRules, PitsAndLandingsKeepTheirWorldsLimits) {
+  const JumpCase& c = GetParam();
+  std::vector<std::string> found;
+  for (const auto& f : CheckJumps(Strip(c.ground), c.limits)) {
+    EXPECT_EQ(f.rule, "pits and landings");
+    found.push_back(std::to_string(f.x) + ": " + f.what);
+  }
+  EXPECT_EQ(found, c.found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strips, JumpRules,
+    ::testing::Values(
+        JumpCase{"NarrowPitsLongLandings", "2,2,0,0,2,2,2,0,2,2,2,2", {2, 3}, {}},
+        JumpCase{"PitTooWideForWorldOne", "2,2,0,0,0,2,2,2,2,2,2,2", {2, 3}, {"2: a pit 3 wide (at most 2 here)"}},
+        JumpCase{"TheSamePitLater", "2,2,0,0,0,2,2,2,2,2,2,2", {3, 2}, {}},
+        JumpCase{"LandingTooShort", "2,2,0,0,2,2,0,2,2,2,2,2", {2, 3},
+                 {"4: the ground after a pit is 2 long (at least 3 here)"}},
+        JumpCase{"BothAtOnce", "2,0,0,0,0,2,0,2,2,2,2,2", {3, 2},
+                 {"1: a pit 4 wide (at most 3 here)", "5: the ground after a pit is 1 long (at least 2 here)"}},
+        // A platform's ride: the pits beside a moving or falling platform are not jumps.
+        JumpCase{"MovingPlatformRide", "2,2,0,33,0,0,0,0,0,2,2,2", {2, 3}, {}},
+        JumpCase{"FallingPlatformRide", "2,2,0,36,0,0,0,36,0,2,2,2", {2, 3}, {}},
+        // A pit that runs off the map's edge has no far side to measure.
+        JumpCase{"PitToTheEdge", "2,2,2,2,2,2,2,2,2,0,0,0", {2, 3}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JumpRules, WorldOneForgivesMore) {
+  for (int file : {1, 9, 15, 21, 25}) {
+    EXPECT_EQ(JumpLimitsOf(file).widestPit, 2) << file;
+    EXPECT_EQ(JumpLimitsOf(file).shortestLanding, 3) << file;
+  }
+  for (int file : {26, 40, 55}) {
+    EXPECT_EQ(JumpLimitsOf(file).widestPit, 3) << file;
+    EXPECT_EQ(JumpLimitsOf(file).shortestLanding, 2) << file;
+  }
+}
+
 TEST(LevelRules, EveryShippedLevelKeepsThem) {
   namespace fs = std::filesystem;
   int files = 0;
@@ -102,6 +167,7 @@ TEST(LevelRules, EveryShippedLevelKeepsThem) {
     text << in.rdbuf();
     for (const auto& f : CheckLevel(text.str(), CatalogueWorld(number)))
       ADD_FAILURE() << FormatFinding(name, f);
+    for (const auto& f : CheckJumps(text.str(), JumpLimitsOf(number))) ADD_FAILURE() << FormatFinding(name, f);
   }
   EXPECT_GT(files, 0);
 }

@@ -3,12 +3,15 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/resources.h"
 #include "engine/platform/json_text.h"
 #include "engine/platform/log.h"
 
 namespace bb {
+
+using json = nlohmann::json;
 
 float AnimationClip::length() const {
   return frameRate > 0 && !frames.empty() ? float(frames.size()) / frameRate : 0;
@@ -60,19 +63,17 @@ std::unique_ptr<Asset> AnimationClip::LoadFromContent(const std::string& path) {
   json j;
   std::string error;
   bool missing = false;
-  if (!ReadContentJson(rel, j, error, &missing)) {
+  if (!ReadContentJson(rel, j, &error, &missing)) {
     Log::Error(missing ? "animation clip '" + path + "': no file " + rel : error);
     return nullptr;
   }
-  try {
-    LoadContext ctx(rel);
-    return Parse(j, ctx);
-  } catch (const json::exception& e) {
-    Log::Error(rel + ": " + e.what());
-  } catch (const LoadError& e) {
-    Log::Error(e.what());
+  LoadContext ctx(rel);
+  std::unique_ptr<AnimationClip> clip;
+  if (!ctx.Run([&] { clip = Parse(j, ctx); }, &error)) {
+    Log::Error(error);
+    return nullptr;
   }
-  return nullptr;
+  return clip;
 }
 
 BB_REGISTER_TYPES { Resources::RegisterAssetLoader(typeid(AnimationClip), &AnimationClip::LoadFromContent); }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/reflection.h"
 #include "engine/render/sprite.h"
 
@@ -24,8 +26,9 @@ class AnimationClip : public Asset {
   int FrameAt(float seconds) const;
   Sprite* SpriteAt(float seconds) const;
 
-  // Throws LoadError naming the file and the place.
-  static std::unique_ptr<AnimationClip> Parse(const json& j, LoadContext& ctx);
+  // A step of a read (a clip file's, or a controller's that writes its clips inline): fails
+  // through `ctx`.
+  static std::unique_ptr<AnimationClip> Parse(const nlohmann::json& j, LoadContext& ctx);
   static std::unique_ptr<Asset> LoadFromContent(const std::string& path);
 };
 

@@ -2,12 +2,15 @@
 
 #include <fstream>
 #include <sstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/resources.h"
 #include "engine/platform/json_text.h"
 #include "engine/platform/log.h"
 
 namespace bb {
+
+using json = nlohmann::json;
 namespace {
 
 using Type = AnimatorControllerParameterType;
@@ -102,8 +105,15 @@ int AnimatorController::FindState(int layer, const std::string& name) const {
   return -1;
 }
 
-std::unique_ptr<AnimatorController> AnimatorController::Parse(const json& j, const std::string& file) {
+std::unique_ptr<AnimatorController> AnimatorController::Parse(const json& j, const std::string& file,
+                                                              std::string* error) {
   LoadContext ctx(file);
+  std::unique_ptr<AnimatorController> c;
+  if (!ctx.Run([&] { c = Read(j, ctx); }, error)) return nullptr;
+  return c;
+}
+
+std::unique_ptr<AnimatorController> AnimatorController::Read(const json& j, LoadContext& ctx) {
   if (!j.is_object()) ctx.Fail("an animation controller is one JSON object");
   CheckKeys(j, {"parameters", "layers"}, "controller", ctx);
   auto c = std::make_unique<AnimatorController>();
@@ -245,7 +255,6 @@ std::unique_ptr<AnimatorController> AnimatorController::Parse(const json& j, con
     base.name = "Base Layer";
     c->layers.push_back(base);
   }
-  c->source = j;
   return c;
 }
 
@@ -254,18 +263,13 @@ std::unique_ptr<Asset> AnimatorController::LoadFromContent(const std::string& pa
   json j;
   std::string error;
   bool missing = false;
-  if (!ReadContentJson(rel, j, error, &missing)) {
+  if (!ReadContentJson(rel, j, &error, &missing)) {
     Log::Error(missing ? "animation controller '" + path + "': no file " + rel : error);
     return nullptr;
   }
-  try {
-    return Parse(j, rel);
-  } catch (const json::exception& e) {
-    Log::Error(rel + ": " + e.what());
-  } catch (const LoadError& e) {
-    Log::Error(e.what());
-  }
-  return nullptr;
+  std::unique_ptr<AnimatorController> c = Parse(j, rel, &error);
+  if (!c) Log::Error(error);
+  return c;
 }
 
 BB_REGISTER_TYPES { Resources::RegisterAssetLoader(typeid(AnimatorController), &AnimatorController::LoadFromContent); }

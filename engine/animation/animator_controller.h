@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/animation/animation_clip.h"
 #include "engine/core/reflection.h"
 
@@ -59,7 +61,6 @@ class AnimatorController : public Asset {
  public:
   std::vector<AnimatorControllerParameter> parameters;
   std::vector<AnimatorControllerLayer> layers;
-  json source;  // the whole file
 
   int FindParameter(const std::string& name) const;
   // State index in a layer (the followed layer's for a synced one), -1 when absent.
@@ -69,9 +70,14 @@ class AnimatorController : public Asset {
 
   // Null, with a log line naming the file and the problem, when the file is missing or malformed.
   static std::unique_ptr<Asset> LoadFromContent(const std::string& path);
-  static std::unique_ptr<AnimatorController> Parse(const json& j, const std::string& file);
+  // Null when `j` is no controller; `error`, when given, then names `file`, the place and the
+  // problem.
+  static std::unique_ptr<AnimatorController> Parse(const nlohmann::json& j, const std::string& file,
+                                                   std::string* error);
 
  private:
+  static std::unique_ptr<AnimatorController> Read(const nlohmann::json& j, LoadContext& ctx);
+
   std::vector<std::unique_ptr<AnimationClip>> _ownedClips;
 };
 

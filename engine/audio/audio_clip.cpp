@@ -55,7 +55,7 @@ bool ReadWavHeader(WavStream f, float& seconds, int& frequency, int& channels) {
 bool ReadWavInfo(const std::string& file, float& seconds, int& frequency, int& channels) {
   ReadResult opened;
   std::string error;
-  const int fd = OpenRegularFile(file, opened, error);
+  const int fd = OpenRegularFile(file, opened, &error);
   if (fd < 0) return false;
   const bool read = ReadWavHeader(WavStream{fd}, seconds, frequency, channels);
   ::close(fd);

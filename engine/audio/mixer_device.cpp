@@ -58,7 +58,7 @@ struct MixerDevice::Impl {
     // at a sound's name never stops the game.
     ReadResult opened;
     std::string why;
-    if (int fd = OpenRegularFile(path, opened, why); fd >= 0) {
+    if (int fd = OpenRegularFile(path, opened, &why); fd >= 0) {
       ::close(fd);
     } else {
       Log::Error("cannot play " + clip.file + ": " + why);

@@ -46,7 +46,7 @@ bool SavePngFile(SDL_Surface* surface, const std::string& path, std::string* err
     return false;
   }
   std::string why;
-  if (ReplaceFileAtomically(path, bytes, why)) return true;
+  if (ReplaceFileAtomically(path, bytes, &why)) return true;
   if (error) *error = why;
   return false;
 }

@@ -3,7 +3,11 @@
 #include <cmath>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 namespace bb {
+
+using json = nlohmann::json;
 
 std::string LoadContext::Where() const {
   std::string w;
@@ -20,6 +24,18 @@ void LoadContext::Fail(const std::string& what) const {
   if (!w.empty()) msg += ": " + w;
   msg += ": " + what;
   throw LoadError(msg);
+}
+
+bool LoadContext::Run(const std::function<void()>& read, std::string* error) {
+  try {
+    read();
+    return true;
+  } catch (const LoadError& e) {
+    if (error) *error = e.what();
+  } catch (const json::exception& e) {
+    if (error) *error = file + ": " + e.what();
+  }
+  return false;
 }
 
 TypeRegistry& TypeRegistry::Get() {
@@ -282,10 +298,48 @@ void ReadRecord(void* obj, const TypeInfo* info, const json& j, LoadContext& ctx
   }
 }
 
-json WriteRecord(const void* obj, const TypeInfo* info) {
-  json o = json::object();
-  info->ForEachField([&](const FieldInfo& f) { o[f.name] = f.write(obj); });
-  return o;
+void WriteRecord(const void* obj, const TypeInfo* info, json& out) {
+  out = json::object();
+  info->ForEachField([&](const FieldInfo& f) { f.write(obj, out[f.name]); });
+}
+
+bool IsNull(const json& j) { return j.is_null(); }
+
+size_t ListSize(const json& j, LoadContext& ctx) {
+  if (!j.is_array()) ctx.Fail("expected a list");
+  return j.size();
+}
+
+const json& ListItem(const json& list, size_t i) { return list[i]; }
+
+int IntArgument(const json& a) { return a.is_number() ? a.get<int>() : 0; }
+float FloatArgument(const json& a) { return a.is_number() ? a.get<float>() : 0.f; }
+std::string StringArgument(const json& a) { return a.is_string() ? a.get<std::string>() : std::string(); }
+
+void WriteFloat(json& out, float v) { out = v; }
+void WriteInt(json& out, int v) { out = v; }
+void WriteBool(json& out, bool v) { out = v; }
+void WriteString(json& out, const std::string& v) { out = v; }
+void WriteNull(json& out) { out = nullptr; }
+void WriteVector2(json& out, const Vector2& v) { out = json::array({v.x, v.y}); }
+void WriteVector3(json& out, const Vector3& v) { out = json::array({v.x, v.y, v.z}); }
+void WriteColor(json& out, const Color& v) { out = json::array({v.r, v.g, v.b, v.a}); }
+void WriteLayerMask(json& out, const LayerMask& v) { out = v.value; }
+
+void WriteEnum(json& out, const std::vector<std::pair<std::string, int>>& names, int v) {
+  for (auto& [n, x] : names)
+    if (x == v) {
+      out = n;
+      return;
+    }
+  out = v;
+}
+
+void WriteList(json& out) { out = json::array(); }
+
+json& AppendItem(json& list) {
+  list.push_back(nullptr);
+  return list.back();
 }
 
 }  // namespace detail

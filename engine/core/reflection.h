@@ -17,7 +17,10 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+// Only the declaration of the JSON value: the header is included everywhere a type registers its
+// fields, and the whole JSON library is a large part of a file's compile time. Templates reach the
+// value through the detail functions below, which know it whole.
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -26,8 +29,14 @@
 
 namespace bb {
 
-using json = nlohmann::json;
-// A data file that cannot be used; the message names the file and the place in it.
+// How a read reports failure. The steps of one read (the codecs below, a tree's objects and
+// components, an animation's clips and states) take its LoadContext and end the whole read with
+// `Fail`; the read's entry (LoadContext::Run, called by ObjectReader::Read, Resources::LoadTemplate,
+// AnimatorController::Parse and the other loaders) turns that into the rule every module keeps
+// (engine/platform/log.h): false or null, with one line naming the file and the place. No error
+// of the data leaves an entry as an exception.
+//
+// What Fail unwinds with, between a step and its read's entry.
 struct LoadError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
@@ -58,7 +67,12 @@ class LoadContext {
   std::vector<PendingRef> pending;
 
   std::string Where() const;
+  // Ends the read: "<file>: <where>: <what>" reaches the entry that runs it.
   [[noreturn]] void Fail(const std::string& what) const;
+  // The entry of a read: runs `read` and returns true when it finished. False when a step failed
+  // or the JSON library refused a value ("<file>: <its message>"); `error`, when given, then says
+  // why in one line.
+  bool Run(const std::function<void()>& read, std::string* error);
 
   struct Scope {
     LoadContext& ctx;
@@ -69,8 +83,8 @@ class LoadContext {
 
 struct FieldInfo {
   std::string name;
-  std::function<void(void* obj, const json& value, LoadContext& ctx)> read;
-  std::function<json(const void* obj)> write;
+  std::function<void(void* obj, const nlohmann::json& value, LoadContext& ctx)> read;
+  std::function<void(const void* obj, nlohmann::json& out)> write;
   std::function<void(void* dst, const void* src)> copy;
   std::function<void(void* obj, const RemapTable& table)> remap;  // only for fields holding references
 };
@@ -79,7 +93,7 @@ struct FieldInfo {
 // one int, float or string argument given in the data.
 struct MethodInfo {
   std::string name;
-  std::function<void(void* obj, const json& argument)> call;
+  std::function<void(void* obj, const nlohmann::json& argument)> call;
 };
 
 struct TypeInfo {
@@ -142,21 +156,46 @@ void TypeRegistry::Enum(std::vector<std::pair<std::string, E>> names) {
 
 // ---- codecs: how one field kind reads, writes, copies and remaps ---------------------------------
 namespace detail {
-void ReadFloat(float& v, const json& j, LoadContext& ctx);
-void ReadInt(int& v, const json& j, LoadContext& ctx);
-void ReadBool(bool& v, const json& j, LoadContext& ctx);
-void ReadString(std::string& v, const json& j, LoadContext& ctx);
-void ReadVector2(Vector2& v, const json& j, LoadContext& ctx);
-void ReadVector3(Vector3& v, const json& j, LoadContext& ctx);
-void ReadColor(Color& v, const json& j, LoadContext& ctx);
-void ReadLayerMask(LayerMask& v, const json& j, LoadContext& ctx);
-int ReadEnum(const std::vector<std::pair<std::string, int>>& names, const json& j, LoadContext& ctx);
+void ReadFloat(float& v, const nlohmann::json& j, LoadContext& ctx);
+void ReadInt(int& v, const nlohmann::json& j, LoadContext& ctx);
+void ReadBool(bool& v, const nlohmann::json& j, LoadContext& ctx);
+void ReadString(std::string& v, const nlohmann::json& j, LoadContext& ctx);
+void ReadVector2(Vector2& v, const nlohmann::json& j, LoadContext& ctx);
+void ReadVector3(Vector3& v, const nlohmann::json& j, LoadContext& ctx);
+void ReadColor(Color& v, const nlohmann::json& j, LoadContext& ctx);
+void ReadLayerMask(LayerMask& v, const nlohmann::json& j, LoadContext& ctx);
+int ReadEnum(const std::vector<std::pair<std::string, int>>& names, const nlohmann::json& j, LoadContext& ctx);
 // Reference fields: "@" + path names an object of the same tree ("@" alone is its root); anything
 // else is a template's resource path. Assets are loaded by path.
-void DeferTreeRef(LoadContext& ctx, const json& j, std::function<void(GameObject*)> assign,
+void DeferTreeRef(LoadContext& ctx, const nlohmann::json& j, std::function<void(GameObject*)> assign,
                   std::function<void(const std::string&)> assignTemplate);
 const GameObject* LoadTemplateRoot(const std::string& path);
 Asset* LoadAssetByType(std::type_index type, const std::string& path);
+
+// What the templates below ask of a value, out of line so that they never need it whole.
+bool IsNull(const nlohmann::json& j);
+// The length of a list; anything else fails "expected a list".
+size_t ListSize(const nlohmann::json& j, LoadContext& ctx);
+const nlohmann::json& ListItem(const nlohmann::json& list, size_t i);
+// A method's argument given in the data: 0 (or "") unless it is of the kind the method takes.
+int IntArgument(const nlohmann::json& a);
+float FloatArgument(const nlohmann::json& a);
+std::string StringArgument(const nlohmann::json& a);
+
+void WriteFloat(nlohmann::json& out, float v);
+void WriteInt(nlohmann::json& out, int v);
+void WriteBool(nlohmann::json& out, bool v);
+void WriteString(nlohmann::json& out, const std::string& v);
+void WriteNull(nlohmann::json& out);
+void WriteVector2(nlohmann::json& out, const Vector2& v);
+void WriteVector3(nlohmann::json& out, const Vector3& v);
+void WriteColor(nlohmann::json& out, const Color& v);
+void WriteLayerMask(nlohmann::json& out, const LayerMask& v);
+// The value's name among `names`, or its number when it has none.
+void WriteEnum(nlohmann::json& out, const std::vector<std::pair<std::string, int>>& names, int v);
+// Makes `out` an empty list; AppendItem adds a null to it and returns that item.
+void WriteList(nlohmann::json& out);
+nlohmann::json& AppendItem(nlohmann::json& list);
 }  // namespace detail
 
 template <class T, class Enable = void>
@@ -173,55 +212,53 @@ struct IsRecordType
 
 template <> struct Codec<float> {
   static constexpr bool kRefs = false;
-  static void Read(float& v, const json& j, LoadContext& c) { detail::ReadFloat(v, j, c); }
-  static json Write(const float& v) { return v; }
+  static void Read(float& v, const nlohmann::json& j, LoadContext& c) { detail::ReadFloat(v, j, c); }
+  static void Write(const float& v, nlohmann::json& out) { detail::WriteFloat(out, v); }
 };
 template <> struct Codec<int> {
   static constexpr bool kRefs = false;
-  static void Read(int& v, const json& j, LoadContext& c) { detail::ReadInt(v, j, c); }
-  static json Write(const int& v) { return v; }
+  static void Read(int& v, const nlohmann::json& j, LoadContext& c) { detail::ReadInt(v, j, c); }
+  static void Write(const int& v, nlohmann::json& out) { detail::WriteInt(out, v); }
 };
 template <> struct Codec<bool> {
   static constexpr bool kRefs = false;
-  static void Read(bool& v, const json& j, LoadContext& c) { detail::ReadBool(v, j, c); }
-  static json Write(const bool& v) { return v; }
+  static void Read(bool& v, const nlohmann::json& j, LoadContext& c) { detail::ReadBool(v, j, c); }
+  static void Write(const bool& v, nlohmann::json& out) { detail::WriteBool(out, v); }
 };
 template <> struct Codec<std::string> {
   static constexpr bool kRefs = false;
-  static void Read(std::string& v, const json& j, LoadContext& c) { detail::ReadString(v, j, c); }
-  static json Write(const std::string& v) { return v; }
+  static void Read(std::string& v, const nlohmann::json& j, LoadContext& c) { detail::ReadString(v, j, c); }
+  static void Write(const std::string& v, nlohmann::json& out) { detail::WriteString(out, v); }
 };
 template <> struct Codec<Vector2> {
   static constexpr bool kRefs = false;
-  static void Read(Vector2& v, const json& j, LoadContext& c) { detail::ReadVector2(v, j, c); }
-  static json Write(const Vector2& v) { return json::array({v.x, v.y}); }
+  static void Read(Vector2& v, const nlohmann::json& j, LoadContext& c) { detail::ReadVector2(v, j, c); }
+  static void Write(const Vector2& v, nlohmann::json& out) { detail::WriteVector2(out, v); }
 };
 template <> struct Codec<Vector3> {
   static constexpr bool kRefs = false;
-  static void Read(Vector3& v, const json& j, LoadContext& c) { detail::ReadVector3(v, j, c); }
-  static json Write(const Vector3& v) { return json::array({v.x, v.y, v.z}); }
+  static void Read(Vector3& v, const nlohmann::json& j, LoadContext& c) { detail::ReadVector3(v, j, c); }
+  static void Write(const Vector3& v, nlohmann::json& out) { detail::WriteVector3(out, v); }
 };
 template <> struct Codec<Color> {
   static constexpr bool kRefs = false;
-  static void Read(Color& v, const json& j, LoadContext& c) { detail::ReadColor(v, j, c); }
-  static json Write(const Color& v) { return json::array({v.r, v.g, v.b, v.a}); }
+  static void Read(Color& v, const nlohmann::json& j, LoadContext& c) { detail::ReadColor(v, j, c); }
+  static void Write(const Color& v, nlohmann::json& out) { detail::WriteColor(out, v); }
 };
 template <> struct Codec<LayerMask> {
   static constexpr bool kRefs = false;
-  static void Read(LayerMask& v, const json& j, LoadContext& c) { detail::ReadLayerMask(v, j, c); }
-  static json Write(const LayerMask& v) { return v.value; }
+  static void Read(LayerMask& v, const nlohmann::json& j, LoadContext& c) { detail::ReadLayerMask(v, j, c); }
+  static void Write(const LayerMask& v, nlohmann::json& out) { detail::WriteLayerMask(out, v); }
 };
 
 template <class E>
 struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
   static constexpr bool kRefs = false;
-  static void Read(E& v, const json& j, LoadContext& c) {
+  static void Read(E& v, const nlohmann::json& j, LoadContext& c) {
     v = static_cast<E>(detail::ReadEnum(EnumTable<E>::entries(), j, c));
   }
-  static json Write(const E& v) {
-    for (auto& [n, x] : EnumTable<E>::entries())
-      if (x == static_cast<int>(v)) return n;
-    return static_cast<int>(v);
+  static void Write(const E& v, nlohmann::json& out) {
+    detail::WriteEnum(out, EnumTable<E>::entries(), static_cast<int>(v));
   }
 };
 
@@ -234,8 +271,8 @@ struct Codec<T*, std::enable_if_t<std::is_base_of_v<Object, T> && !std::is_base_
     else if constexpr (std::is_same_v<T, Transform>) return go->transform;
     else return go->GetComponent<T>();
   }
-  static void Read(T*& v, const json& j, LoadContext& c) {
-    if (j.is_null()) {
+  static void Read(T*& v, const nlohmann::json& j, LoadContext& c) {
+    if (detail::IsNull(j)) {
       v = nullptr;
       return;
     }
@@ -247,7 +284,10 @@ struct Codec<T*, std::enable_if_t<std::is_base_of_v<Object, T> && !std::is_base_
           *slot = root ? Pick(const_cast<GameObject*>(root)) : nullptr;
         });
   }
-  static json Write(T* const& v) { return v ? json(v->name) : json(nullptr); }
+  static void Write(T* const& v, nlohmann::json& out) {
+    if (v) detail::WriteString(out, v->name);
+    else detail::WriteNull(out);
+  }
   static void Remap(T*& v, const RemapTable& t) {
     if (!v) return;
     auto it = t.find(static_cast<const void*>(v));
@@ -258,8 +298,8 @@ struct Codec<T*, std::enable_if_t<std::is_base_of_v<Object, T> && !std::is_base_
 template <class T>
 struct Codec<T*, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
   static constexpr bool kRefs = false;
-  static void Read(T*& v, const json& j, LoadContext& c) {
-    if (j.is_null()) {
+  static void Read(T*& v, const nlohmann::json& j, LoadContext& c) {
+    if (detail::IsNull(j)) {
       v = nullptr;
       return;
     }
@@ -267,25 +307,27 @@ struct Codec<T*, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
     detail::ReadString(path, j, c);
     v = static_cast<T*>(detail::LoadAssetByType(typeid(T), path));
   }
-  static json Write(T* const& v) { return v ? json(v->path) : json(nullptr); }
+  static void Write(T* const& v, nlohmann::json& out) {
+    if (v) detail::WriteString(out, v->path);
+    else detail::WriteNull(out);
+  }
 };
 
 template <class E>
 struct Codec<std::vector<E>> {
   static constexpr bool kRefs = Codec<E>::kRefs;
-  static void Read(std::vector<E>& v, const json& j, LoadContext& c) {
-    if (!j.is_array()) c.Fail("expected a list");
+  static void Read(std::vector<E>& v, const nlohmann::json& j, LoadContext& c) {
+    const size_t n = detail::ListSize(j, c);
     v.clear();
-    v.resize(j.size());
-    for (size_t i = 0; i < j.size(); ++i) {
+    v.resize(n);
+    for (size_t i = 0; i < n; ++i) {
       LoadContext::Scope s(c, "[" + std::to_string(i) + "]");
-      Codec<E>::Read(v[i], j[i], c);
+      Codec<E>::Read(v[i], detail::ListItem(j, i), c);
     }
   }
-  static json Write(const std::vector<E>& v) {
-    json a = json::array();
-    for (auto& e : v) a.push_back(Codec<E>::Write(e));
-    return a;
+  static void Write(const std::vector<E>& v, nlohmann::json& out) {
+    detail::WriteList(out);
+    for (auto& e : v) Codec<E>::Write(e, detail::AppendItem(out));
   }
   static void Remap(std::vector<E>& v, const RemapTable& t) {
     if constexpr (Codec<E>::kRefs)
@@ -297,8 +339,8 @@ struct Codec<std::vector<E>> {
 template <class T>
 struct Codec<T, std::enable_if_t<IsRecordType<T>::value>> {
   static constexpr bool kRefs = false;
-  static void Read(T& v, const json& j, LoadContext& c);
-  static json Write(const T& v);
+  static void Read(T& v, const nlohmann::json& j, LoadContext& c);
+  static void Write(const T& v, nlohmann::json& out);
 };
 
 // ---- builders -----------------------------------------------------------------------------------
@@ -310,10 +352,10 @@ class TypeRegistry::Builder {
   Builder& Field(const std::string& name, M T::*member) {
     FieldInfo f;
     f.name = name;
-    f.read = [member](void* obj, const json& j, LoadContext& ctx) {
+    f.read = [member](void* obj, const nlohmann::json& j, LoadContext& ctx) {
       Codec<M>::Read(static_cast<T*>(obj)->*member, j, ctx);
     };
-    f.write = [member](const void* obj) { return Codec<M>::Write(static_cast<const T*>(obj)->*member); };
+    f.write = [member](const void* obj, nlohmann::json& out) { Codec<M>::Write(static_cast<const T*>(obj)->*member, out); };
     f.copy = [member](void* dst, const void* src) {
       static_cast<T*>(dst)->*member = static_cast<const T*>(src)->*member;
     };
@@ -323,24 +365,24 @@ class TypeRegistry::Builder {
     return *this;
   }
   Builder& Method(const std::string& name, void (T::*method)()) {
-    _info->methods.push_back({name, [method](void* obj, const json&) { (static_cast<T*>(obj)->*method)(); }});
+    _info->methods.push_back({name, [method](void* obj, const nlohmann::json&) { (static_cast<T*>(obj)->*method)(); }});
     return *this;
   }
   Builder& Method(const std::string& name, void (T::*method)(int)) {
-    _info->methods.push_back({name, [method](void* obj, const json& a) {
-                                (static_cast<T*>(obj)->*method)(a.is_number() ? a.get<int>() : 0);
+    _info->methods.push_back({name, [method](void* obj, const nlohmann::json& a) {
+                                (static_cast<T*>(obj)->*method)(detail::IntArgument(a));
                               }});
     return *this;
   }
   Builder& Method(const std::string& name, void (T::*method)(float)) {
-    _info->methods.push_back({name, [method](void* obj, const json& a) {
-                                (static_cast<T*>(obj)->*method)(a.is_number() ? a.get<float>() : 0.f);
+    _info->methods.push_back({name, [method](void* obj, const nlohmann::json& a) {
+                                (static_cast<T*>(obj)->*method)(detail::FloatArgument(a));
                               }});
     return *this;
   }
   Builder& Method(const std::string& name, void (T::*method)(const std::string&)) {
-    _info->methods.push_back({name, [method](void* obj, const json& a) {
-                                (static_cast<T*>(obj)->*method)(a.is_string() ? a.get<std::string>() : std::string());
+    _info->methods.push_back({name, [method](void* obj, const nlohmann::json& a) {
+                                (static_cast<T*>(obj)->*method)(detail::StringArgument(a));
                               }});
     return *this;
   }
@@ -372,21 +414,21 @@ TypeRegistry::Builder<T> TypeRegistry::Record(const std::string& name) {
 }
 
 namespace detail {
-void ReadRecord(void* obj, const TypeInfo* info, const json& j, LoadContext& ctx);
-json WriteRecord(const void* obj, const TypeInfo* info);
+void ReadRecord(void* obj, const TypeInfo* info, const nlohmann::json& j, LoadContext& ctx);
+void WriteRecord(const void* obj, const TypeInfo* info, nlohmann::json& out);
 const TypeInfo* RequireRecord(std::type_index type, LoadContext* ctx);
 }  // namespace detail
 
 template <class T>
 void Codec<T, std::enable_if_t<IsRecordType<T>::value>>::
-    Read(T& v, const json& j, LoadContext& c) {
+    Read(T& v, const nlohmann::json& j, LoadContext& c) {
   detail::ReadRecord(&v, detail::RequireRecord(typeid(T), &c), j, c);
 }
 
 template <class T>
-json Codec<T, std::enable_if_t<IsRecordType<T>::value>>::
-    Write(const T& v) {
-  return detail::WriteRecord(&v, detail::RequireRecord(typeid(T), nullptr));
+void Codec<T, std::enable_if_t<IsRecordType<T>::value>>::
+    Write(const T& v, nlohmann::json& out) {
+  detail::WriteRecord(&v, detail::RequireRecord(typeid(T), nullptr), out);
 }
 
 // Copies every registered field of `src` into `dst` (same registered type).

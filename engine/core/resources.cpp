@@ -5,12 +5,15 @@
 #include <map>
 #include <sstream>
 #include <unordered_map>
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/application.h"
 #include "engine/platform/json_text.h"
 #include "engine/platform/log.h"
 
 namespace bb {
+
+using json = nlohmann::json;
 namespace {
 
 struct Store {
@@ -50,7 +53,7 @@ const GameObject* Resources::LoadTemplate(const std::string& path) {
   json j;
   std::string readError;
   bool missing = false;
-  if (!ReadContentJson(rel, j, readError, &missing)) {
+  if (!ReadContentJson(rel, j, &readError, &missing)) {
     // A missing template is the caller's to report (it knows what it wanted the template for).
     if (!missing) Log::Error(readError);
     s.templates[path] = nullptr;
@@ -298,6 +301,20 @@ void ObjectReader::ResolveRefs(const ObjectTree& tree, LoadContext& ctx) {
   }
 }
 
+std::optional<ObjectTree> ObjectReader::Read(const json& j, const std::string& file, std::string* error) {
+  LoadContext ctx(file);
+  std::optional<ObjectTree> tree;
+  const bool read = ctx.Run(
+      [&] {
+        ObjectTree whole = ReadTree(j, ctx);
+        ResolveRefs(whole, ctx);
+        tree = std::move(whole);
+      },
+      error);
+  if (!read) return std::nullopt;
+  return tree;
+}
+
 std::vector<ObjectTree> ObjectReader::ReadScene(const json& j, const std::string& file, bool* whole) {
   std::vector<ObjectTree> trees;
   if (whole) *whole = true;
@@ -309,16 +326,14 @@ std::vector<ObjectTree> ObjectReader::ReadScene(const json& j, const std::string
   }
   for (auto& oj : j["objects"]) {
     std::string problem;
-    try {
-      ObjectTree tree = ReadTree(oj, ctx);
-      ResolveRefs(tree, ctx);
-      trees.push_back(std::move(tree));
-      continue;
-    } catch (const LoadError& e) {
-      problem = e.what();
-    } catch (const json::exception& e) {
-      problem = file + ": " + e.what();
-    }
+    const bool read = ctx.Run(
+        [&] {
+          ObjectTree tree = ReadTree(oj, ctx);
+          ResolveRefs(tree, ctx);
+          trees.push_back(std::move(tree));
+        },
+        &problem);
+    if (read) continue;
     Log::Error(problem + " (object left out)");
     if (whole) *whole = false;
     ctx.pending.clear();
@@ -414,7 +429,7 @@ const json& ProjectSettings::data() { return SettingsData(); }
 bool ProjectSettings::Load(const std::string& file) {
   json j;
   std::string readError;
-  if (!ReadJsonFile(file, j, readError)) {
+  if (!ReadJsonFile(file, j, &readError)) {
     Log::Error(readError + "; cannot read the project settings");
     return false;
   }

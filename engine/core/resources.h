@@ -3,9 +3,12 @@
 // (Scenes/<name>.json) and assets loaded by path through loaders that their modules register.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/reflection.h"
 #include "engine/core/runtime.h"
@@ -50,13 +53,19 @@ class Resources {
 //     "template": "World1/Map1_3" }   <- optional: start from a copy of that template
 class ObjectReader {
  public:
-  // Throws LoadError naming the file and the field.
-  static ObjectTree ReadTree(const json& j, LoadContext& ctx);
-  // Resolves references: "@path" inside the tree, others as template paths.
-  static void ResolveRefs(const ObjectTree& tree, LoadContext& ctx);
+  // One tree, its references resolved ("@path" inside the tree, others as template paths).
+  // Nothing when it cannot be read; `error`, when given, then names `file`, the field and the
+  // problem.
+  static std::optional<ObjectTree> Read(const nlohmann::json& j, const std::string& file, std::string* error);
   // A scene: { "objects": [ ... ] }; a bad object is logged and left out, the rest are read.
   // `whole`, when given, tells whether everything in the file could be read.
-  static std::vector<ObjectTree> ReadScene(const json& j, const std::string& file, bool* whole = nullptr);
+  static std::vector<ObjectTree> ReadScene(const nlohmann::json& j, const std::string& file, bool* whole = nullptr);
+
+ private:
+  friend class Resources;  // templates are read the same way
+  // The steps of a read: they fail through `ctx`.
+  static ObjectTree ReadTree(const nlohmann::json& j, LoadContext& ctx);
+  static void ResolveRefs(const ObjectTree& tree, LoadContext& ctx);
 };
 
 // Deep copy of an object tree; `table`, when given, maps every original object and component to
@@ -81,7 +90,7 @@ T* Instantiate(const T* original, Vector3 position, Vector3 eulerRotation, Trans
 class ProjectSettings {
  public:
   static bool Load(const std::string& file);
-  static const json& data();
+  static const nlohmann::json& data();
 };
 
 }  // namespace bb

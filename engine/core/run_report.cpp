@@ -2,6 +2,7 @@
 
 #include <utility>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 namespace bb {
 namespace {

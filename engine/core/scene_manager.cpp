@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
@@ -9,6 +10,8 @@
 #include "engine/platform/log.h"
 
 namespace bb {
+
+using json = nlohmann::json;
 namespace {
 Scene g_active;
 std::string g_pending;
@@ -37,7 +40,7 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
   }
   json j;
   std::string error;
-  if (!ReadContentJson(rel, j, error)) {
+  if (!ReadContentJson(rel, j, &error)) {
     Log::Error(error);
     return false;
   }

@@ -61,7 +61,7 @@ std::string Quoted(std::string_view text) {
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string* error) {
   // A folder would read as nothing and pass for an empty script; a FIFO would never end.
   std::string text, why;
-  switch (ReadWholeFile(path, text, why)) {
+  switch (ReadWholeFile(path, text, &why)) {
     case ReadResult::Ok: return Parse(text, path, error);
     case ReadResult::Missing: why = "no such file"; break;
     default: break;

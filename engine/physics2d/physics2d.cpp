@@ -10,6 +10,8 @@
 #include "engine/platform/log.h"
 
 namespace bb {
+
+using json = nlohmann::json;
 namespace {
 
 std::array<uint32_t, 32>& IgnoreMatrix() {

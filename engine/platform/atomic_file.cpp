@@ -77,7 +77,7 @@ constexpr int kMaxLinkHops = 40;  // what the system itself follows before it re
 
 }  // namespace
 
-std::string ResolveLinks(const std::string& path, std::string& error) {
+std::string ResolveLinks(const std::string& path, std::string* error) {
   std::string current = path;
   for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
     struct stat st;
@@ -85,13 +85,13 @@ std::string ResolveLinks(const std::string& path, std::string& error) {
     std::string target(st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096, '\0');
     ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
     if (n <= 0 || static_cast<size_t>(n) >= target.size()) {
-      error = "cannot read the link " + current + (n < 0 ? ": " + ErrnoText(errno) : "");
+      if (error) *error = "cannot read the link " + current + (n < 0 ? ": " + ErrnoText(errno) : "");
       return "";
     }
     target.resize(static_cast<size_t>(n));
     current = target[0] == '/' ? target : FolderOf(current) + "/" + target;
   }
-  error = path + ": " + ErrnoText(ELOOP);
+  if (error) *error = path + ": " + ErrnoText(ELOOP);
   return "";
 }
 
@@ -103,7 +103,7 @@ namespace {
 
 // A fresh file beside `path` that nobody else can have prepared: the random part keeps a planted
 // name from being guessed, O_EXCL and O_NOFOLLOW refuse whatever is there anyway.
-int CreateTemporary(const std::string& path, std::string& temp, std::string& error) {
+int CreateTemporary(const std::string& path, std::string& temp, std::string* error) {
   static std::mt19937_64 draw{std::random_device{}()};
   static const char* digits = "0123456789abcdefghijklmnopqrstuvwxyz";
   for (int attempt = 0; attempt < 100; ++attempt) {
@@ -112,40 +112,40 @@ int CreateTemporary(const std::string& path, std::string& temp, std::string& err
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd >= 0) return fd;
     if (errno != EEXIST) {
-      error = "cannot create " + temp + ": " + ErrnoText(errno);
+      if (error) *error = "cannot create " + temp + ": " + ErrnoText(errno);
       return -1;
     }
   }
-  error = "cannot find a free temporary name next to " + path;
+  if (error) *error = "cannot find a free temporary name next to " + path;
   return -1;
 }
 
 }  // namespace
 
-bool ReplaceFileAtomically(const std::string& givenPath, const std::string& bytes, std::string& error) {
+bool ReplaceFileAtomically(const std::string& givenPath, const std::string& bytes, std::string* error) {
   const std::string path = ResolveLinks(givenPath, error);
   if (path.empty()) return false;
   struct stat st;
   if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-    error = path + " is not a regular file; not replacing it";
+    if (error) *error = path + " is not a regular file; not replacing it";
     return false;
   }
   std::string temp;
   int fd = CreateTemporary(path, temp, error);
   if (fd < 0) return false;
   if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
-    error = "cannot write " + temp + ": " + ErrnoText(errno);
+    if (error) *error = "cannot write " + temp + ": " + ErrnoText(errno);
     ::close(fd);
     ::unlink(temp.c_str());
     return false;
   }
   if (::close(fd) != 0) {
-    error = "cannot write " + temp + ": " + ErrnoText(errno);
+    if (error) *error = "cannot write " + temp + ": " + ErrnoText(errno);
     ::unlink(temp.c_str());
     return false;
   }
   if (::rename(temp.c_str(), path.c_str()) != 0) {
-    error = "cannot rename " + temp + " to " + path + ": " + ErrnoText(errno);
+    if (error) *error = "cannot rename " + temp + " to " + path + ": " + ErrnoText(errno);
     ::unlink(temp.c_str());
     return false;
   }
@@ -154,8 +154,7 @@ bool ReplaceFileAtomically(const std::string& givenPath, const std::string& byte
 }
 
 void RemoveStaleTemporaries(const std::string& givenPath) {
-  std::string error;
-  const std::string path = ResolveLinks(givenPath, error);
+  const std::string path = ResolveLinks(givenPath, nullptr);
   if (path.empty()) return;
   const std::string folder = FolderOf(path);
   const std::string prefix = std::filesystem::path(path).filename().string() + ".tmp.";
@@ -180,14 +179,14 @@ void RemoveStaleTemporaries(const std::string& givenPath) {
   ::closedir(dir);
 }
 
-std::string MoveFileAside(const std::string& givenPath, const std::string& tag, std::string& error) {
+std::string MoveFileAside(const std::string& givenPath, const std::string& tag, std::string* error) {
   const std::string path = ResolveLinks(givenPath, error);
   if (path.empty()) return "";
   // Only a file the game could have written is ever moved: a folder (or a link to one, such as
   // the player's documents) stays where it is.
   struct stat st;
   if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-    error = path + " is not a regular file; not moving it";
+    if (error) *error = path + " is not a regular file; not moving it";
     return "";
   }
   for (int attempt = 1; attempt < kAsideAttempts; ++attempt) {
@@ -197,16 +196,16 @@ std::string MoveFileAside(const std::string& givenPath, const std::string& tag, 
       return target;
     }
     if (errno != EEXIST) {
-      error = "cannot rename " + path + " to " + target + ": " + ErrnoText(errno);
+      if (error) *error = "cannot rename " + path + " to " + target + ": " + ErrnoText(errno);
       return "";
     }
   }
-  error = "cannot find a free name next to " + path;
+  if (error) *error = "cannot find a free name next to " + path;
   return "";
 }
 
 std::string WriteCopyAside(const std::string& givenPath, const std::string& tag, const std::string& bytes,
-                           std::string& error) {
+                           std::string* error) {
   const std::string path = ResolveLinks(givenPath, error);
   if (path.empty()) return "";
   for (int attempt = 1; attempt < kAsideAttempts; ++attempt) {
@@ -214,7 +213,7 @@ std::string WriteCopyAside(const std::string& givenPath, const std::string& tag,
     int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
       if (errno == EEXIST) continue;
-      error = "cannot create " + target + ": " + ErrnoText(errno);
+      if (error) *error = "cannot create " + target + ": " + ErrnoText(errno);
       return "";
     }
     bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
@@ -224,14 +223,14 @@ std::string WriteCopyAside(const std::string& givenPath, const std::string& tag,
       writeErrno = errno;
     }
     if (!written) {
-      error = "cannot write " + target + ": " + ErrnoText(writeErrno);
+      if (error) *error = "cannot write " + target + ": " + ErrnoText(writeErrno);
       ::unlink(target.c_str());
       return "";
     }
     SyncFolder(FolderOf(path));
     return target;
   }
-  error = "cannot find a free name next to " + path;
+  if (error) *error = "cannot find a free name next to " + path;
   return "";
 }
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/file_read.h"
@@ -112,7 +113,7 @@ void DurableJsonFile::SetAside(const std::string& rawProblem) {
   // Parse errors quote the bytes they choked on.
   const std::string problem = PrintableText(rawProblem);
   std::string error;
-  std::string aside = MoveFileAside(_path, "corrupt", error);
+  std::string aside = MoveFileAside(_path, "corrupt", &error);
   if (!aside.empty()) {
     Log::Error(_tag + ": " + _noun + " " + _path + " is damaged (" + problem + "); moved it to " + aside +
                " and starting from defaults");
@@ -150,7 +151,7 @@ DurableJsonFile::Opened DurableJsonFile::Open(const std::string& path, nlohmann:
   if (!locked) RemoveStaleTemporaries(path);
 
   std::string bytes, error;
-  const ReadResult read = ReadWholeFile(path, bytes, error);
+  const ReadResult read = ReadWholeFile(path, bytes, &error);
   if (read == ReadResult::Missing) return locked ? Opened::Locked : Opened::Missing;
   if (read == ReadResult::Unusable) {
     // Not a file the game wrote, or one it may not read: what is there stays as it is.
@@ -160,7 +161,7 @@ DurableJsonFile::Opened DurableJsonFile::Open(const std::string& path, nlohmann:
   }
   std::string problem;
   if (read == ReadResult::TooLarge) problem = error;
-  else if (ParseJsonText(bytes, document, problem) && !document.is_object())
+  else if (ParseJsonText(bytes, document, &problem) && !document.is_object())
     problem = "expected " + _shape + ", found " + document.type_name();
   if (!problem.empty()) {
     document = nullptr;
@@ -176,7 +177,7 @@ DurableJsonFile::Opened DurableJsonFile::Open(const std::string& path, nlohmann:
 bool DurableJsonFile::Write(const std::string& bytes) {
   if (!saving()) return false;
   std::string error;
-  if (!ReplaceFileAtomically(_path, bytes, error)) {
+  if (!ReplaceFileAtomically(_path, bytes, &error)) {
     // The caller tries again later; one line per outage, not one per frame.
     if (!_lastWriteFailed) Log::Error(_tag + ": cannot save the " + _noun + ": " + error);
     _lastWriteFailed = true;
@@ -187,7 +188,7 @@ bool DurableJsonFile::Write(const std::string& bytes) {
   return true;
 }
 
-std::string DurableJsonFile::KeepCopy(const std::string& tag, const std::string& bytes, std::string& error) {
+std::string DurableJsonFile::KeepCopy(const std::string& tag, const std::string& bytes, std::string* error) {
   return WriteCopyAside(_path, tag, bytes, error);
 }
 

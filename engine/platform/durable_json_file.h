@@ -18,7 +18,7 @@
 //
 // A web build replaces this class (browser storage instead of files); nothing else in the stores
 // touches a file.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace bb {
@@ -45,8 +45,8 @@ class DurableJsonFile {
   // the write failed; false without a word when the store runs without saving.
   bool Write(const std::string& bytes);
   // Keeps `bytes` durably in a new file beside this one ("<file>.<tag>-<time>"): the new name, or
-  // "" with `error` set.
-  std::string KeepCopy(const std::string& tag, const std::string& bytes, std::string& error);
+  // "" with `error` (when given) set.
+  std::string KeepCopy(const std::string& tag, const std::string& bytes, std::string* error);
 
   const std::string& path() const { return _path; }
   bool saving() const { return !_path.empty() && _saving; }

@@ -53,7 +53,7 @@ bool SplitScheme(const std::string& location, std::string& scheme, std::string& 
 }
 
 bool ReadFile(const std::string& path, std::string& text, std::string& problem) {
-  switch (ReadWholeFile(path, text, problem)) {
+  switch (ReadWholeFile(path, text, &problem)) {
     case ReadResult::Ok: return true;
     case ReadResult::Missing: problem = ErrnoText(ENOENT); return false;
     default: return false;
@@ -62,34 +62,34 @@ bool ReadFile(const std::string& path, std::string& text, std::string& problem) 
 
 }  // namespace
 
-bool LocationToPath(const std::string& location, std::string& path, std::string& error) {
+bool LocationToPath(const std::string& location, std::string& path, std::string* error) {
   std::string scheme, rest;
   if (!SplitScheme(location, scheme, rest)) {
     if (location.empty()) {
-      error = "cannot fetch an empty location";
+      if (error) *error = "cannot fetch an empty location";
       return false;
     }
     path = location;
     return true;
   }
   if (scheme != "file") {
-    error = "cannot fetch " + location + ": unsupported scheme \"" + scheme + "\"";
+    if (error) *error = "cannot fetch " + location + ": unsupported scheme \"" + scheme + "\"";
     return false;
   }
   size_t slash = rest.find('/');
   std::string host = rest.substr(0, slash);
   if (!host.empty() && host != "localhost") {
-    error = "cannot fetch " + location + ": file URLs on another host (\"" + host +
+    if (error) *error = "cannot fetch " + location + ": file URLs on another host (\"" + host +
             "\") are not supported";
     return false;
   }
   if (slash == std::string::npos) {
-    error = "cannot fetch " + location + ": the URL names no path";
+    if (error) *error = "cannot fetch " + location + ": the URL names no path";
     return false;
   }
   path = PercentDecode(rest.substr(slash));
   if (path.find('\0') != std::string::npos) {
-    error = "cannot fetch " + location + ": the path holds a NUL byte";
+    if (error) *error = "cannot fetch " + location + ": the path holds a NUL byte";
     return false;
   }
   return true;
@@ -123,7 +123,7 @@ const std::string& FetchRequest::error() const { return isDone() ? _error : kEmp
 
 void FetchRequest::Run() {
   std::string path, problem;
-  if (!LocationToPath(_location, path, _error)) {
+  if (!LocationToPath(_location, path, &_error)) {
     // _error already names the location.
   } else if (!ReadFile(path, _text, problem)) {
     _error = "cannot fetch " + _location;

@@ -42,8 +42,8 @@ class TextFetch {
   static std::shared_ptr<FetchRequest> Start(const std::string& location);
 };
 
-// Turns a location string into a file path. Returns false with `error` set for an unsupported
+// Turns a location string into a file path. Returns false, with `error` saying why when given, for an unsupported
 // scheme, a "file://" URL naming another host, or a path that decodes to a NUL byte.
-bool LocationToPath(const std::string& location, std::string& path, std::string& error);
+bool LocationToPath(const std::string& location, std::string& path, std::string* error);
 
 }  // namespace bb

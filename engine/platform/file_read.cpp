@@ -27,7 +27,7 @@ std::string SizeText(std::size_t bytes) {
 
 }  // namespace
 
-int OpenRegularFile(const std::string& path, ReadResult& result, std::string& error) {
+int OpenRegularFile(const std::string& path, ReadResult& result, std::string* error) {
   result = ReadResult::Unusable;
   // Non-blocking: opening a FIFO for reading would otherwise wait for a writer.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
@@ -35,15 +35,15 @@ int OpenRegularFile(const std::string& path, ReadResult& result, std::string& er
     const int err = errno;
     if (err == ENOENT) {
       result = ReadResult::Missing;
-      error = "no such file";
+      if (error) *error = "no such file";
       return -1;
     }
     // A socket refuses to be opened at all; say what it is rather than what open said.
     struct stat st;
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-      error = std::string("it is ") + FileKindName(st.st_mode) + ", not a regular file";
-    else
-      error = "cannot open it: " + ErrnoText(err);
+    if (error)
+      *error = ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)
+                   ? std::string("it is ") + FileKindName(st.st_mode) + ", not a regular file"
+                   : "cannot open it: " + ErrnoText(err);
     return -1;
   }
   struct stat st;
@@ -51,7 +51,7 @@ int OpenRegularFile(const std::string& path, ReadResult& result, std::string& er
   if (::fstat(fd, &st) != 0) why = "cannot look at it: " + ErrnoText(errno);
   else if (!S_ISREG(st.st_mode)) why = std::string("it is ") + FileKindName(st.st_mode) + ", not a regular file";
   if (!why.empty()) {
-    error = why;
+    if (error) *error = why;
     ::close(fd);
     return -1;
   }
@@ -61,20 +61,20 @@ int OpenRegularFile(const std::string& path, ReadResult& result, std::string& er
   return fd;
 }
 
-ReadResult ReadWholeFile(const std::string& path, std::string& bytes, std::string& error, std::size_t maxBytes) {
+ReadResult ReadWholeFile(const std::string& path, std::string& bytes, std::string* error, std::size_t maxBytes) {
   bytes.clear();
   ReadResult opened = ReadResult::Ok;
   int fd = OpenRegularFile(path, opened, error);
   if (fd < 0) return opened;
   struct stat st;
   if (::fstat(fd, &st) != 0) {
-    error = "cannot look at it: " + ErrnoText(errno);
+    if (error) *error = "cannot look at it: " + ErrnoText(errno);
     ::close(fd);
     return ReadResult::Unusable;
   }
   const std::string tooLarge = "it is larger than " + SizeText(maxBytes);
   if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
-    error = tooLarge;
+    if (error) *error = tooLarge;
     ::close(fd);
     return ReadResult::TooLarge;
   }
@@ -86,13 +86,13 @@ ReadResult ReadWholeFile(const std::string& path, std::string& bytes, std::strin
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      error = "cannot read it: " + ErrnoText(errno);
+      if (error) *error = "cannot read it: " + ErrnoText(errno);
       ::close(fd);
       bytes.clear();
       return ReadResult::Unusable;
     }
     if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
-      error = tooLarge;
+      if (error) *error = tooLarge;
       ::close(fd);
       bytes.clear();
       return ReadResult::TooLarge;
@@ -103,12 +103,12 @@ ReadResult ReadWholeFile(const std::string& path, std::string& bytes, std::strin
   return ReadResult::Ok;
 }
 
-bool ReadFileText(const std::string& path, std::string& bytes, std::string& error, std::size_t maxBytes) {
+bool ReadFileText(const std::string& path, std::string& bytes, std::string* error, std::size_t maxBytes) {
   std::string why;
-  switch (ReadWholeFile(path, bytes, why, maxBytes)) {
+  switch (ReadWholeFile(path, bytes, &why, maxBytes)) {
     case ReadResult::Ok: return true;
-    case ReadResult::Missing: error = path + ": no such file"; return false;
-    default: error = path + ": " + why; return false;
+    case ReadResult::Missing: if (error) *error = path + ": no such file"; return false;
+    default: if (error) *error = path + ": " + why; return false;
   }
 }
 

@@ -13,22 +13,23 @@ constexpr std::size_t kMaxReadBytes = 64u << 20;
 
 // Missing: nothing at the path. Unusable: the path is not a regular file (a folder, a FIFO, a
 // device), or it cannot be opened or read (no permission, an I/O error); whatever is there is
-// never touched. TooLarge: a regular file over the cap. `error` says why for all but Ok and
-// Missing, as a phrase that follows "<file>: ".
+// never touched. TooLarge: a regular file over the cap. `error`, when given, says why for all but
+// Ok and Missing, as a phrase that follows "<file>: " (the rule of engine/platform/log.h, with the
+// result saying which failure it was).
 enum class ReadResult { Ok, Missing, Unusable, TooLarge };
 
 // Opens `path` (following links) for reading, refusing all but a regular file: the descriptor
-// (close-on-exec, blocking reads), or -1 with `result` and `error` saying why. Readers that need
+// (close-on-exec, blocking reads), or -1 with `result` (and `error`, when given) saying why. Readers that need
 // only part of a file (a picture's size, a sound's length) or a library's stream start here.
-int OpenRegularFile(const std::string& path, ReadResult& result, std::string& error);
+int OpenRegularFile(const std::string& path, ReadResult& result, std::string* error);
 
 // Reads the whole of `path` (following links) into `bytes`. On anything but Ok `bytes` is empty.
-ReadResult ReadWholeFile(const std::string& path, std::string& bytes, std::string& error,
+ReadResult ReadWholeFile(const std::string& path, std::string& bytes, std::string* error,
                          std::size_t maxBytes = kMaxReadBytes);
 
-// The same, for callers that only need the text or a one-line reason: false with `error` set to
+// The same, for callers that only need the text or a one-line reason: false with `error`, when given, set to
 // "<path>: <why>" (missing files say "no such file").
-bool ReadFileText(const std::string& path, std::string& bytes, std::string& error,
+bool ReadFileText(const std::string& path, std::string& bytes, std::string* error,
                   std::size_t maxBytes = kMaxReadBytes);
 
 // "a folder", "a FIFO", "a device"... for a file that is not a regular one.

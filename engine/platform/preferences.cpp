@@ -95,7 +95,7 @@ bool Load(Store& store) {
 bool KeepOriginal(Store& store) {
   if (!store.replacesUnreadable || store.original.empty()) return true;
   std::string error;
-  std::string copy = store.file.KeepCopy("unreadable", store.original, error);
+  std::string copy = store.file.KeepCopy("unreadable", store.original, &error);
   if (copy.empty()) {
     if (!store.lastWriteFailed)
       Log::Error("PlayerPrefs: not saving preferences yet: cannot keep a copy of " + store.path +

@@ -1,6 +1,7 @@
 #include "engine/platform/settings_store.h"
 
 #include <mutex>
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/application.h"
 #include "engine/platform/durable_json_file.h"

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/resources.h"
 #include "engine/platform/file_read.h"
@@ -11,10 +12,12 @@
 
 namespace bb {
 
+using json = nlohmann::json;
+
 bool ReadPngSize(const std::string& file, int& width, int& height) {
   ReadResult opened;
   std::string error;
-  int fd = OpenRegularFile(file, opened, error);
+  int fd = OpenRegularFile(file, opened, &error);
   if (fd < 0) return false;
   unsigned char h[24];
   const bool whole = ::read(fd, h, sizeof h) == static_cast<ssize_t>(sizeof h);
@@ -54,7 +57,7 @@ std::unique_ptr<Asset> Sprite::LoadFromContent(const std::string& path) {
   json j;
   std::string error;
   bool noSidecar = false;
-  if (!ReadContentJson(base + ".json", j, error, &noSidecar) && !noSidecar) {
+  if (!ReadContentJson(base + ".json", j, &error, &noSidecar) && !noSidecar) {
     Log::Error(error);
     return nullptr;
   }

@@ -38,7 +38,7 @@ SDL_Texture* TextureCache::Get(const std::string& file) {
   // Through the game's open, so a FIFO or a device at a picture's name is refused, not waited on.
   ReadResult opened;
   std::string why;
-  const int fd = OpenRegularFile(Resources::ContentPath(file), opened, why);
+  const int fd = OpenRegularFile(Resources::ContentPath(file), opened, &why);
   FILE* stream = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
   if (fd >= 0 && !stream) ::close(fd);
   if (SDL_RWops* rw = stream ? SDL_RWFromFP(stream, SDL_TRUE) : nullptr) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/resources.h"
 #include "engine/platform/json_text.h"
@@ -12,6 +13,8 @@
 #include "engine/render/sprite.h"
 
 namespace bb {
+
+using json = nlohmann::json;
 namespace {
 
 // The built-in font: 3x5 glyphs in 4x6 cells, one row of 3 bits (left bit first) per line.
@@ -126,7 +129,7 @@ std::unique_ptr<Asset> BitmapFont::LoadFromContent(const std::string& path) {
   json j;
   std::string error;
   bool missing = false;
-  if (!ReadContentJson(rel, j, error, &missing)) {
+  if (!ReadContentJson(rel, j, &error, &missing)) {
     Log::Error(missing ? "font '" + path + "': no sidecar " + rel + " with the cell size" : error);
     return nullptr;
   }

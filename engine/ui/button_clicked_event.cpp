@@ -1,8 +1,12 @@
 #include "engine/ui/button_clicked_event.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/log.h"
 
 namespace bb {
+
+using json = nlohmann::json;
 
 void ButtonClickedEvent::AddListener(std::function<void()> listener) {
   if (listener) _listeners.push_back(std::move(listener));
@@ -38,7 +42,7 @@ bool ButtonClickedEvent::InvokePersistent(const PersistentCall& call) {
       Log::Warning("button call " + what + ": '" + call.component + "' has no method '" + call.method + "'");
       return false;
     }
-    m->call(c.get(), call.argument);
+    m->call(c.get(), call.argument ? *call.argument : json());
     return true;
   }
   Log::Warning("button call " + what + ": '" + call.target->name + "' has no " + call.component);
@@ -67,7 +71,7 @@ void Codec<ButtonClickedEvent>::Read(ButtonClickedEvent& v, const json& j, LoadC
       } else if (key == "argument") {
         if (!value.is_null() && !value.is_number() && !value.is_string())
           ctx.Fail("a call's \"argument\" is a number or a string");
-        call.argument = value;
+        call.argument = value.is_null() ? nullptr : std::make_shared<const json>(value);
       } else {
         ctx.Fail("unknown call key '" + key + "'");
       }
@@ -77,15 +81,15 @@ void Codec<ButtonClickedEvent>::Read(ButtonClickedEvent& v, const json& j, LoadC
   }
 }
 
-json Codec<ButtonClickedEvent>::Write(const ButtonClickedEvent& v) {
+void Codec<ButtonClickedEvent>::Write(const ButtonClickedEvent& v, json& out) {
   json a = json::array();
   for (auto& c : v.persistentCalls) {
     json o = {{"component", c.component}, {"method", c.method}};
     o["target"] = c.target ? json(c.target->name) : json(nullptr);
-    if (!c.argument.is_null()) o["argument"] = c.argument;
+    if (c.argument) o["argument"] = *c.argument;
     a.push_back(o);
   }
-  return a;
+  out = std::move(a);
 }
 
 void Codec<ButtonClickedEvent>::Remap(ButtonClickedEvent& v, const RemapTable& table) {

@@ -6,8 +6,11 @@
 // The target is an object of the same tree ("@" alone is its root). A call whose target,
 // component or method is missing logs a warning when clicked and does nothing.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/reflection.h"
 
@@ -17,7 +20,9 @@ struct PersistentCall {
   GameObject* target = nullptr;
   std::string component;
   std::string method;
-  json argument;  // null, a number or a string
+  // A number or a string (none: null). Held by pointer so that the many files that see buttons
+  // need not know the JSON value whole; copies share it, as it never changes once read.
+  std::shared_ptr<const nlohmann::json> argument;
 };
 
 class ButtonClickedEvent {
@@ -49,8 +54,8 @@ class ButtonClickedEvent {
 template <>
 struct Codec<ButtonClickedEvent> {
   static constexpr bool kRefs = true;
-  static void Read(ButtonClickedEvent& v, const json& j, LoadContext& ctx);
-  static json Write(const ButtonClickedEvent& v);
+  static void Read(ButtonClickedEvent& v, const nlohmann::json& j, LoadContext& ctx);
+  static void Write(const ButtonClickedEvent& v, nlohmann::json& out);
   static void Remap(ButtonClickedEvent& v, const RemapTable& table);
 };
 

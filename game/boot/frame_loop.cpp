@@ -2,11 +2,11 @@
 
 #include "engine/ui/event_system.h"
 
-#include "engine/backends/sdl/sdl_events.h"
 #include "engine/backends/video_output.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/frame_clock.h"
+#include "engine/render/render_system.h"
 #include "game/boot/focus_pause.h"
 #include "game/boot/run_recording.h"
 
@@ -47,7 +47,7 @@ void FrameLoop::Start(VideoOutput* window, std::function<double()> measure) {
   if (window) {
     _limiter = FrameLimiter(SystemFrameClock(), 1.0 / 60.0, window->pacedByDisplay());
     if (!measure) measure = [this] { return _limiter.WaitForNextFrame(); };
-    _watch.emplace(*window);
+    _watch.emplace(*window, [] { RenderSystem::Get().Invalidate(); });
   }
   const InputScript* durations = _script && (_replay || _script->hasDurations()) ? &*_script : nullptr;
   _timing.emplace(std::move(measure), durations);
@@ -62,7 +62,7 @@ bool FrameLoop::Next(int frame, double& dt) {
     double period = 1.0 / (Application::targetFrameRate > 0 ? Application::targetFrameRate : 60);
     _limiter.SetPeriod(period);
     _timing->SetPeriod(period);
-    SdlEvents::Pump();
+    _watch->Pump();
     if (_watch->IdleWhileHidden()) {
       _limiter.Restart();
       _timing->Restart();

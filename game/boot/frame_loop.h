@@ -8,12 +8,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/backends/window_watch.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input_recorder.h"
 #include "engine/input/input_script.h"
 #include "engine/platform/frame_limiter.h"
 #include "game/boot/frame_timing.h"
-#include "game/boot/window_watch.h"
 #include "game/core/launch_options.h"
 
 namespace bb {

@@ -1,7 +1,5 @@
 #include "game/boot/game_run.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -9,8 +7,8 @@
 
 #include "engine/animation/animation_system.h"
 #include "engine/audio/mixer_device.h"
+#include "engine/backends/media_session.h"
 #include "engine/backends/renderer_choice.h"
-#include "engine/backends/sdl/sdl_events.h"
 #include "engine/backends/video_output.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
@@ -19,7 +17,6 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/input/devices/input_devices.h"
-#include "engine/input/devices/pointer_events.h"
 #include "engine/input/input.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/platform/application.h"
@@ -41,28 +38,15 @@ namespace {
 constexpr int kWindowWidth = 1280;
 constexpr int kWindowHeight = 720;
 
-std::string RendererName(VideoOutput* out) {
-  SDL_RendererInfo info;
-  if (!out || !out->renderer() || SDL_GetRendererInfo(out->renderer(), &info) != 0) return "none";
-  return info.name;
-}
-
 std::string FindContent(const std::string& given) {
   namespace fs = std::filesystem;
   if (!given.empty()) return given;
   if (fs::exists("content/ProjectSettings.json")) return "content";
-  if (char* base = SDL_GetBasePath()) {
-    std::string b = base;
-    SDL_free(base);
+  if (const std::string b = ProgramFolder(); !b.empty()) {
     for (const char* up : {"content", "../content", "../../content", "../share/brickbound/content"})
       if (fs::exists(fs::path(b) / up / "ProjectSettings.json")) return (fs::path(b) / up).lexically_normal().string();
   }
   return "content";
-}
-
-// Closing the window ends the run; its keys are input buttons (window_keys.cpp).
-void HandleWindowEvent(VideoOutput* /*window*/, const SDL_Event& e) {
-  if (e.type == SDL_QUIT) Application::Quit();
 }
 
 // The settings name the renderer ("" for the game's own choice); a name this build does not know
@@ -92,11 +76,10 @@ int GameRun::Open() {
     return 1;
   }
   // Events are always there (timers, controllers later); video only for a window.
-  if (SDL_Init(SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "brickbound: cannot start SDL: %s\n", SDL_GetError());
+  if (std::string error; !_media.Start(&error)) {
+    std::fprintf(stderr, "brickbound: %s\n", error.c_str());
     return 1;
   }
-  _sdlStarted = true;
 
   std::string prefsFile = _o.prefs.empty() ? DefaultPrefsPath() : _o.prefs;
   if (!_o.prefs.empty()) Application::SetPersistentDataPath(fs::absolute(_o.prefs).parent_path().string());
@@ -139,11 +122,8 @@ int GameRun::Open() {
     }
     render.SetOutput(_window.get());
     render.presentOnlyChanges = true;
-    VideoOutput* w = _window.get();
-    _windowHandler = SdlEvents::AddHandler([w](const SDL_Event& e) {
-      HandleWindowEvent(w, e);
-      ForwardPointerEvent(e, *w);
-    });
+    // Closing the window ends the run; its keys are input buttons (window_keys.cpp).
+    _windowEvents.emplace(*_window);
     // Sound only with a window; without a device the game goes on silently.
     _audio = MixerDevice::Open(&error);
     if (_audio) {
@@ -225,8 +205,7 @@ int GameRun::Finish() {
 void GameRun::Close() {
   Runtime& rt = Runtime::Get();
   RenderSystem& render = RenderSystem::Get();
-  if (_windowHandler) SdlEvents::RemoveHandler(_windowHandler);
-  _windowHandler = 0;
+  _windowEvents.reset();
   if (_systemsAdded) {
     InputDevices::Uninstall();  // closes the pads while SDL is still up
     render.SetOutput(nullptr);
@@ -258,8 +237,7 @@ void GameRun::Close() {
   LevelResume::Reset();
   _window.reset();
   _offscreen.reset();
-  if (_sdlStarted) SDL_Quit();
-  _sdlStarted = false;
+  _media.Stop();
 }
 
 }  // namespace bb

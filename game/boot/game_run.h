@@ -9,8 +9,11 @@
 // own callback.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/backends/media_session.h"
+#include "engine/input/devices/window_events.h"
 #include "engine/platform/float_mode.h"
 #include "game/boot/frame_loop.h"
 #include "game/core/launch_options.h"
@@ -44,16 +47,16 @@ class GameRun {
   void Close();
 
   FlushDenormals _denormals;  // the same float mode for every run and its replays
+  MediaSession _media;
   LaunchOptions _o;
   std::function<double()> _measureFrame;
   FrameLoop _loop;
   int _status = 0;
   int _framesRun = 0;
-  bool _sdlStarted = false;
   bool _storesOpen = false;
   bool _systemsAdded = false;
   bool _reportAdded = false;
-  int _windowHandler = 0;
+  std::optional<WindowEvents> _windowEvents;
   std::unique_ptr<VideoOutput> _window;
   std::unique_ptr<VideoOutput> _offscreen;
   std::unique_ptr<MixerDevice> _audio;

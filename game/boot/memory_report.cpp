@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/run_report.h"
 #include "game/core/boot_hooks.h"

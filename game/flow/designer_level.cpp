@@ -37,7 +37,7 @@ void DesignerBoot(const LaunchOptions& options) {
   // Only for the catalogue's number: the level loader reads the file again and reports what is
   // wrong with it (a FIFO or a folder is refused there, not waited on here).
   std::string text, error;
-  ReadWholeFile(file, text, error);
+  ReadWholeFile(file, text, &error);
   int world = options.world.value_or(WorldOfLevelText(text).value_or(1));
   LevelLoader::designerFile = file;
   LevelLoader::designerWorld = world;

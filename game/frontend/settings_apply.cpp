@@ -1,5 +1,7 @@
 #include "game/frontend/settings_apply.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/audio_mix.h"
 #include "engine/backends/video_output.h"
 #include "engine/core/runtime.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "engine/input/devices/bindings_file.h"
 #include "engine/input/devices/input_devices.h"

@@ -59,7 +59,7 @@ StoreLinks StoreLinks::Read(const std::string& file) {
   StoreLinks links;
   nlohmann::json j;
   std::string error;
-  if (!ReadJsonFile(file, j, error)) {
+  if (!ReadJsonFile(file, j, &error)) {
     Log::Error(error + "; the rate, more-games and feedback buttons open nothing");
     return links;
   }

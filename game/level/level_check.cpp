@@ -48,11 +48,9 @@ class Collector : public LevelFileHandler {
   void Place(int x, int y, int gid, std::optional<std::string_view>, int line) override {
     if (gid > 0) cells.push_back({x, y, gid - 1, line});
   }
-  void Problem(int line, const std::string& what) override {
-    // The reader places an object off the map anyway and says so; the rule "inside the map" names it.
-    if (what.find("lies outside the") != std::string::npos) return;
-    problems.push_back({0, 0, line, "readable", what});
-  }
+  void Problem(int line, const std::string& what) override { problems.push_back({0, 0, line, "readable", what}); }
+  // The reader places an object off the map anyway and says so; the rule "inside the map" names it.
+  void PlacedOutsideMap(int, const std::string&) override {}
 };
 
 }  // namespace

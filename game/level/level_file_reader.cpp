@@ -199,9 +199,11 @@ class Reader {
   void WarnOutsideMap(int x, int y, int line) {
     if (!_heightKnown || _width <= 0) return;
     if (x >= 0 && x < _width && y >= -1 && y <= _height - 1) return;
-    _handler.Problem(line, "object at (" + std::to_string(x) + ", " + std::to_string(y) + ") lies outside the " +
-                               std::to_string(_width) + " x " + std::to_string(_height) +
-                               " map; object coordinates are tiles with y up, not the editor's pixels (placed anyway)");
+    _handler.PlacedOutsideMap(line, "object at (" + std::to_string(x) + ", " + std::to_string(y) +
+                                        ") lies outside the " + std::to_string(_width) + " x " +
+                                        std::to_string(_height) +
+                                        " map; object coordinates are tiles with y up, not the editor's "
+                                        "pixels (placed anyway)");
   }
 
   void ReadLayer(const pugi::xml_node& node, std::string_view layerName) {

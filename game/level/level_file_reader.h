@@ -24,6 +24,9 @@ class LevelFileHandler {
   virtual void Place(int x, int y, int gid, std::optional<std::string_view> name, int line) = 0;
   // Something in the file that cannot be used; the item is skipped and reading goes on.
   virtual void Problem(int line, const std::string& what) = 0;
+  // A map object that stands outside the map: placed anyway, and by default a Problem like any
+  // other. A handler that judges positions itself (the level check) hears it apart.
+  virtual void PlacedOutsideMap(int line, const std::string& what) { Problem(line, what); }
 };
 
 struct LevelReadResult {

@@ -3,6 +3,7 @@
 // ends with a failure status instead of waiting on the loading panel.
 #include <cstdio>
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/core/run_report.h"

@@ -1,8 +1,9 @@
 // The folders of the engine and of the game depend one way: a new #include that closes a circle
 // between two folders (engine/ui reaching back to engine/backends, game/player to game/world)
 // fails here, naming a file on each edge of the circle. The composition root, game/boot, is
-// included by nothing in the game, and is the only part of the game that talks to SDL: the rest
-// reads the keys, pads and window through the engine's input layer.
+// included by nothing in the game. No part of the game talks to SDL: keys, pads and the window's
+// events come through the engine's input layer, and the run's window, icon and media library
+// through the engine's backends.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -60,18 +61,36 @@ void ForEachSourceLine(const fs::path& root, const char* top, Visit visit) {
   }
 }
 
-// The game's files outside game/boot that include an SDL header (<SDL.h>, <SDL_keycode.h>,
-// <SDL2/SDL.h>) or the engine's SDL event pump, in path order.
+// The game's files that include an SDL header (<SDL.h>, <SDL_keycode.h>, <SDL2/SDL.h>) or the
+// engine's SDL backend (its event pump), in path order.
 std::set<std::string> GameFilesOnSdl(const fs::path& root) {
   std::set<std::string> found;
   ForEachSourceLine(root, "game", [&](const std::string& file, const std::string& line) {
-    if (FolderOf(file) == "game/boot") return;
     const std::optional<std::string> system = IncludedPath(line, '<');
     const std::optional<std::string> own = IncludedPath(line);
     if ((system && (system->starts_with("SDL") || system->starts_with("SDL2/"))) ||
         (own && own->starts_with("engine/backends/sdl/")))
       found.insert(file);
   });
+  return found;
+}
+
+// The project headers `header` reaches through its #include "..." lines (itself among them) that
+// include <`system`>, in path order: what every file that includes `header` pays to compile.
+std::set<std::string> HeadersReachingSystem(const fs::path& root, const std::string& header, const std::string& system) {
+  std::set<std::string> seen{header}, found;
+  std::vector<std::string> open{header};
+  while (!open.empty()) {
+    const std::string file = open.back();
+    open.pop_back();
+    std::ifstream in(root / file);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (IncludedPath(line, '<') == system) found.insert(file);
+      const std::optional<std::string> own = IncludedPath(line);
+      if (own && fs::exists(root / *own) && seen.insert(*own).second) open.push_back(*own);
+    }
+  }
   return found;
 }
 
@@ -160,7 +179,7 @@ TEST_F(FolderTree, IncludesThatOnlyGoDownAreNoCircle) {
   EXPECT_FALSE(graph.count("engine/ui"));
 }
 
-TEST_F(FolderTree, AGameFileOnSdlIsFoundWhateverTheHeaderAndTheBootIsLeftAlone) {
+TEST_F(FolderTree, AGameFileOnSdlIsFoundWhateverTheHeaderAndWhateverItsFolder) {
   Write(root / "game/frontend/panel.cpp", "#include \"game/frontend/panel.h\"\n\n#include <SDL.h>\n");
   Write(root / "game/frontend/panel.h", "#pragma once\n # include <SDL_keycode.h>\n");
   Write(root / "game/flow/reload.cpp", "#include <SDL2/SDL_events.h>\n");
@@ -168,10 +187,33 @@ TEST_F(FolderTree, AGameFileOnSdlIsFoundWhateverTheHeaderAndTheBootIsLeftAlone) 
   Write(root / "game/player/keys.cpp",
         "// #include <SDL.h> in a comment, and a header of its own\n#include \"game/player/sdl_free.h\"\n#include "
         "<string>\n");
-  Write(root / "game/boot/app.cpp", "#include <SDL.h>\n");  // the composition root starts SDL
+  Write(root / "game/boot/app.cpp", "#include <SDL.h>\n");  // the composition root is no exception
+  Write(root / "game/boot/icon.cpp", "#include \"engine/backends/media_session.h\"\n");  // the seam
   Write(root / "engine/input/keys.cpp", "#include <SDL.h>\n");
-  EXPECT_EQ(GameFilesOnSdl(root), (std::set<std::string>{"game/flow/pump.cpp", "game/flow/reload.cpp",
-                                                         "game/frontend/panel.cpp", "game/frontend/panel.h"}));
+  EXPECT_EQ(GameFilesOnSdl(root),
+            (std::set<std::string>{"game/boot/app.cpp", "game/flow/pump.cpp", "game/flow/reload.cpp",
+                                   "game/frontend/panel.cpp", "game/frontend/panel.h"}));
+}
+
+TEST_F(FolderTree, AHeaderReachingALibraryThroughAnotherIsNamed) {
+  Write(root / "engine/core/reflection.h", "#pragma once\n#include <string>\n#include \"engine/core/object.h\"\n");
+  Write(root / "engine/core/object.h", "#pragma once\n#include \"engine/core/math.h\"\n#include \"engine/core/gone.h\"\n");
+  Write(root / "engine/core/math.h", "#pragma once\n # include <nlohmann/json.hpp>\n#include \"engine/core/object.h\"\n");
+  Write(root / "engine/core/other.h", "#include <nlohmann/json.hpp>\n");  // not reached
+  EXPECT_EQ(HeadersReachingSystem(root, "engine/core/reflection.h", "nlohmann/json.hpp"),
+            (std::set<std::string>{"engine/core/math.h"}));
+  EXPECT_TRUE(HeadersReachingSystem(root, "engine/core/reflection.h", "nlohmann/json_fwd.hpp").empty());
+}
+
+// Nearly every file registers a type or reads its fields; the whole JSON library in the
+// reflection header made each of them compile it (the headers declare the JSON value only).
+TEST(IncludeWeight, TheHeadersUnderEveryRegisteredTypeLeaveTheJsonLibraryOut) {
+  ASSERT_TRUE(fs::exists(fs::path(BB_SOURCE_DIR) / "engine/core/reflection.h"));
+  for (const char* header : {"engine/core/reflection.h", "engine/core/resources.h", "engine/render/sprite.h",
+                             "engine/ui/button.h", "engine/core/run_report.h", "engine/platform/json_text.h"})
+    for (const std::string& file : HeadersReachingSystem(BB_SOURCE_DIR, header, "nlohmann/json.hpp"))
+      ADD_FAILURE() << header << " reaches <nlohmann/json.hpp> through " << file
+                    << "; declare the value with <nlohmann/json_fwd.hpp> and include the library where it is used";
 }
 
 TEST(FolderLayering, TheSourceTreeHasNoCircleBetweenFolders) {
@@ -206,11 +248,13 @@ TEST(FolderLayering, NothingInTheGameIncludesItsCompositionRoot) {
 }
 
 // Keys, pads and the window reach the game as named buttons (content/Input/bindings.json), which
-// can be rebound and scripted; a raw SDL handler in game code would be neither.
-TEST(FolderLayering, OnlyTheCompositionRootOfTheGameIncludesSdl) {
+// can be rebound and scripted; a raw SDL handler in game code would be neither. The run's owner
+// starts the media library, the window and its icon through the engine's backends.
+TEST(FolderLayering, NoGameFileIncludesSdl) {
   ASSERT_TRUE(fs::exists(fs::path(BB_SOURCE_DIR) / "game/player")) << "no sources under " << BB_SOURCE_DIR;
   for (const std::string& file : GameFilesOnSdl(BB_SOURCE_DIR))
-    ADD_FAILURE() << file << " includes SDL; read input through the engine's input layer (engine/input)";
+    ADD_FAILURE() << file << " includes SDL; read input through the engine's input layer (engine/input) "
+                             "and reach the window through the engine's backends (engine/backends)";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // in page.js): the same JSON the desktop game prints with --print-state.
 #include <emscripten.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/run_report.h"

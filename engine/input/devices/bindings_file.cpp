@@ -382,7 +382,7 @@ class Reader {
 bool ApplyBindingsText(std::string_view text, const std::string& file, Bindings& bindings) {
   json root;
   std::string error;
-  if (!ParseJsonText(text, root, error)) {
+  if (!ParseJsonText(text, root, &error)) {
     // The parser's message says where it broke, which is what the player needs to fix it.
     Log::Error("Input bindings: " + file + ": " + error + "; using the defaults");
     return false;
@@ -399,7 +399,7 @@ bool ApplyBindingsText(std::string_view text, const std::string& file, Bindings&
 
 bool ApplyBindingsFile(const std::string& path, Bindings& bindings) {
   std::string text, why;
-  switch (ReadWholeFile(path, text, why, kMaxBindingsBytes)) {
+  switch (ReadWholeFile(path, text, &why, kMaxBindingsBytes)) {
     case ReadResult::Ok: return ApplyBindingsText(text, path, bindings);
     case ReadResult::Missing: return false;
     default: Log::Error("Input bindings: cannot read " + path + " (" + why + "); using the defaults"); return false;

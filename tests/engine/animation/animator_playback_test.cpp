@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "engine/animation/animation_system.h"
 #include "engine/animation/animator.h"
@@ -12,6 +13,8 @@
 #include "tests/support/runtime_fixture.h"
 
 namespace bb::test {
+
+using json = nlohmann::json;
 namespace {
 
 // Frames of the test sheet: 0 red, 1 green, 2 blue.
@@ -30,7 +33,9 @@ class AnimatorTest : public PresentationContentTest {
   }
 
   AnimatorController* Controller(const std::string& text) {
-    _controllers.push_back(AnimatorController::Parse(json::parse(text), "test controller"));
+    std::string error;
+    _controllers.push_back(AnimatorController::Parse(json::parse(text), "test controller", &error));
+    EXPECT_TRUE(_controllers.back()) << error;
     return _controllers.back().get();
   }
 
@@ -389,14 +394,10 @@ TEST(AnimatorControllerFormat, MistakesAreLoadErrorsNamingThePlace) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.json);
-    try {
-      AnimatorController::Parse(json::parse(c.json), "Animations/Bad.json");
-      ADD_FAILURE() << "no error";
-    } catch (const LoadError& e) {
-      std::string what = e.what();
-      EXPECT_NE(what.find(c.fragment), std::string::npos) << what;
-      EXPECT_EQ(what.rfind("Animations/Bad.json", 0), 0u) << what;
-    }
+    std::string what;
+    EXPECT_EQ(AnimatorController::Parse(json::parse(c.json), "Animations/Bad.json", &what), nullptr);
+    EXPECT_NE(what.find(c.fragment), std::string::npos) << what;
+    EXPECT_EQ(what.rfind("Animations/Bad.json", 0), 0u) << what;
   }
 }
 

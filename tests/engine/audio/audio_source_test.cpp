@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
@@ -9,6 +10,8 @@
 #include "tests/support/runtime_fixture.h"
 
 namespace bb::test {
+
+using json = nlohmann::json;
 namespace {
 
 // Records what sources ask of the sound backend.
@@ -112,10 +115,10 @@ TEST_F(AudioSourceTest, ADeviceIsToldEveryChangeAndTheSourcesEnd) {
 TEST_F(AudioSourceTest, PlayOnAwakeFromData) {
   json j = json::parse(R"({"name": "Music", "components": [{"type": "AudioSource", "clip": "Audio/loop",
                            "loop": true, "playOnAwake": true, "volume": 0.4}]})");
-  LoadContext ctx("inline");
-  ObjectTree tree = ObjectReader::ReadTree(j, ctx);
-  ObjectReader::ResolveRefs(tree, ctx);
-  GameObject* go = Runtime::Get().Adopt(std::move(tree));
+  std::string error;
+  std::optional<ObjectTree> tree = ObjectReader::Read(j, "inline", &error);
+  ASSERT_TRUE(tree) << error;
+  GameObject* go = Runtime::Get().Adopt(std::move(*tree));
   auto* s = go->GetComponent<AudioSource>();
   EXPECT_TRUE(s->isPlaying());
   EXPECT_FLOAT_EQ(s->volume, 0.4f);

@@ -1,5 +1,8 @@
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/reflection.h"
@@ -175,6 +178,36 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"Test/BadLayer", "unknown layer 'Nowhere'"},
                       BadCase{"Test/NotJson", "not valid JSON"},
                       BadCase{"Test/List", "a template is one object"}));
+
+// A tree read directly (not through the store): a fault in the tree itself, in a field's value
+// and in a reference resolved afterwards all come back as the line, never as an exception, and a
+// caller that does not ask for the line still learns that nothing was read.
+TEST_F(TemplateTest, ATreeReadDirectlyGivesItsFaultAsOneLine) {
+  const struct {
+    const char* text;
+    const char* line;
+  } cases[] = {
+      {R"([1])", "inline.json: an object entry must be a JSON object"},
+      {R"({"name": "Y", "components": [{"type": "TestTuning", "lives": "many"}]})",
+       "inline.json: object 'Y', component 'TestTuning', field 'lives': expected an integer, found a string"},
+      {R"({"name": "Y", "components": [{"type": "TestTuning", "target": "@Nobody"}]})",
+       "inline.json: object 'Y', component 'TestTuning', field 'target': no object at '@Nobody' in this tree"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const nlohmann::json j = nlohmann::json::parse(c.text);
+    std::string error;
+    EXPECT_FALSE(ObjectReader::Read(j, "inline.json", &error));
+    EXPECT_EQ(error, c.line);
+    EXPECT_FALSE(ObjectReader::Read(j, "inline.json", nullptr));
+  }
+  std::string error;
+  std::optional<ObjectTree> tree =
+      ObjectReader::Read(nlohmann::json::parse(R"({"name": "Y", "components": [{"type": "TestTuning", "self": "@"}]})"),
+                         "inline.json", &error);
+  ASSERT_TRUE(tree) << error;
+  EXPECT_EQ(tree->root()->GetComponent<TestTuning>()->self, tree->root());
+}
 
 TEST_F(TemplateTest, ASceneLoadsItsObjectsAndTheTemplatesTheyPlace) {
   ASSERT_TRUE(SceneManager::LoadSceneNow("Placed"));

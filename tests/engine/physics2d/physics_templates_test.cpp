@@ -24,9 +24,10 @@ TEST_F(PhysicsTemplateTest, CollidersAndBodiesReadFromData) {
        "components": [{"type": "CircleCollider2D", "radius": 0.25, "enabled": false}]}
     ]
   })");
-  LoadContext ctx("mushroom.json");
-  ObjectTree tree = ObjectReader::ReadTree(j, ctx);
-  GameObject* root = Runtime::Get().Adopt(std::move(tree));
+  std::string error;
+  std::optional<ObjectTree> tree = ObjectReader::Read(j, "mushroom.json", &error);
+  ASSERT_TRUE(tree) << error;
+  GameObject* root = Runtime::Get().Adopt(std::move(*tree));
   auto* rb = root->GetComponent<Rigidbody2D>();
   auto* box = root->GetComponent<BoxCollider2D>();
   ASSERT_NE(rb, nullptr);
@@ -47,9 +48,10 @@ TEST_F(PhysicsTemplateTest, CollidersAndBodiesReadFromData) {
 
 TEST_F(PhysicsTemplateTest, CopiesOfATemplateGetTheirOwnPlaceInTheWorld) {
   auto j = nlohmann::json::parse(R"({"name": "Brick", "components": [{"type": "BoxCollider2D"}]})");
-  LoadContext ctx("brick.json");
-  ObjectTree tree = ObjectReader::ReadTree(j, ctx);
-  const GameObject* original = tree.root();
+  std::string error;
+  std::optional<ObjectTree> tree = ObjectReader::Read(j, "brick.json", &error);
+  ASSERT_TRUE(tree) << error;
+  const GameObject* original = tree->root();
   GameObject* a = Instantiate(original, Vector3{1, 0, 0}, Vector3{});
   GameObject* b = Instantiate(original, Vector3{5, 0, 0}, Vector3{});
   EXPECT_EQ(Physics2D::OverlapPoint({1, 0})->gameObject, a);

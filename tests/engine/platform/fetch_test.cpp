@@ -125,13 +125,13 @@ TEST(LocationToPath, DecodesFileUrlsAndKeepsPlainPaths) {
   };
   for (const auto& [location, expected] : cases) {
     std::string path, error;
-    EXPECT_TRUE(LocationToPath(location, path, error)) << location << ": " << error;
+    EXPECT_TRUE(LocationToPath(location, path, &error)) << location << ": " << error;
     EXPECT_EQ(path, expected) << location;
   }
   for (const std::string location :
        {"ftp://host/x", "http://x", "file://host/x", "file://", "", "data://x"}) {
     std::string path, error;
-    EXPECT_FALSE(LocationToPath(location, path, error)) << location;
+    EXPECT_FALSE(LocationToPath(location, path, &error)) << location;
     EXPECT_FALSE(error.empty());
   }
 }

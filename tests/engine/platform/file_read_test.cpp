@@ -34,7 +34,7 @@ TEST_P(ReadWholeFileCases, ReadsRegularFilesAndRefusesTheRestAtOnce) {
   c.make(path);
   std::string bytes = "left over", error;
   // Returning at all is half of it: a FIFO read with a plain open waits for a writer for ever.
-  EXPECT_EQ(ReadWholeFile(path, bytes, error, 64), c.result);
+  EXPECT_EQ(ReadWholeFile(path, bytes, &error, 64), c.result);
   if (c.result == ReadResult::Ok) {
     EXPECT_EQ(bytes, "{\"a\": 1}");
   } else {
@@ -82,7 +82,7 @@ TEST(ReadWholeFile, AFileItMayNotOpenIsUnusableNotMissing) {
   WriteBytes(path, "{}");
   ::chmod(path.c_str(), 0);
   std::string bytes, error;
-  EXPECT_EQ(ReadWholeFile(path, bytes, error), ReadResult::Unusable);
+  EXPECT_EQ(ReadWholeFile(path, bytes, &error), ReadResult::Unusable);
   EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
 }
 

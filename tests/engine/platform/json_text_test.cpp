@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator_controller.h"
@@ -51,7 +52,7 @@ TEST_P(ParseJson, RefusesWhatLaterCodeCannotHoldOrWalkAndNamesIt) {
   const ParseCase& c = GetParam();
   nlohmann::json value = 1;
   std::string error;
-  bool ok = ParseJsonText(c.text, value, error);
+  bool ok = ParseJsonText(c.text, value, &error);
   if (!c.error) {
     EXPECT_TRUE(ok) << error;
     return;
@@ -62,7 +63,7 @@ TEST_P(ParseJson, RefusesWhatLaterCodeCannotHoldOrWalkAndNamesIt) {
   // One printable line: it goes straight into the log.
   EXPECT_EQ(error.find('\n'), std::string::npos) << error;
   nlohmann::ordered_json ordered;
-  EXPECT_FALSE(ParseJsonText(c.text, ordered, error)) << "the ordered form reads the same way";
+  EXPECT_FALSE(ParseJsonText(c.text, ordered, &error)) << "the ordered form reads the same way";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ParseJsonText, ABadByteInTheMessageIsPrintedAsAnEscape) {
   nlohmann::json value;
   std::string error;
-  ASSERT_FALSE(ParseJsonText("{\"a\": \x01}", value, error));
+  ASSERT_FALSE(ParseJsonText("{\"a\": \x01}", value, &error));
   for (unsigned char c : error) EXPECT_TRUE(c >= 0x20 && c < 0x7f) << error;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/physics2d/circle_collider2d.h"
@@ -12,6 +13,8 @@
 #include "tests/engine/render/offscreen_fixture.h"
 
 namespace bb::test {
+
+using json = nlohmann::json;
 namespace {
 
 using RenderTest = OffscreenTest;
@@ -436,9 +439,10 @@ TEST_F(RenderTest, RenderersOfTemplatesAreNotDrawn) {
   MakeCamera();
   json j = json::parse(R"({"name": "T", "position": [0.5, 0.5, 0],
       "components": [{"type": "SpriteRenderer", "sprite": "Sprites/Test/white"}]})");
-  LoadContext ctx("inline");
-  ObjectTree tree = ObjectReader::ReadTree(j, ctx);
-  ObjectReader::ResolveRefs(tree, ctx);
+  std::string error;
+  std::optional<ObjectTree> read = ObjectReader::Read(j, "inline", &error);
+  ASSERT_TRUE(read) << error;
+  ObjectTree tree = std::move(*read);
   size_t before = RenderSystem::Get().registeredCount();
   RenderSystem::Get().Draw();
   EXPECT_EQ(RenderSystem::Get().registeredCount(), before);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "engine/backends/video_output.h"
 #include "engine/core/behaviour.h"
@@ -20,6 +21,8 @@
 #include "tests/support/runtime_fixture.h"
 
 namespace bb::test {
+
+using json = nlohmann::json;
 namespace {
 
 // What persistent calls in the data call.
@@ -288,10 +291,20 @@ constexpr const char* kDialog = R"({
           {"target": "@Manager", "component": "ClickTarget", "method": "Say", "argument": "hi"}]}]}]}]})";
 
 ObjectTree ReadDialog(const std::string& text) {
-  LoadContext ctx("Scenes/Dialog.json");
-  ObjectTree tree = ObjectReader::ReadTree(json::parse(text), ctx);
-  ObjectReader::ResolveRefs(tree, ctx);
-  return tree;
+  std::string error;
+  std::optional<ObjectTree> tree = ObjectReader::Read(json::parse(text), "Scenes/Dialog.json", &error);
+  if (!tree) {
+    ADD_FAILURE() << error;
+    return {};
+  }
+  return std::move(*tree);
+}
+
+// Why a dialog cannot be read.
+std::string DialogError(const std::string& text) {
+  std::string error;
+  EXPECT_FALSE(ObjectReader::Read(json::parse(text), "Scenes/Dialog.json", &error));
+  return error;
 }
 
 TEST_F(ButtonTest, PersistentCallsFromDataCallRegisteredMethodsByName) {
@@ -331,21 +344,13 @@ TEST_F(ButtonTest, ACopyCallsItsOwnObjectsAndNotTheOriginals) {
 TEST_F(ButtonTest, AnUnknownComponentInACallIsALoadError) {
   std::string text = kDialog;
   text.replace(text.find("\"Jump\""), 6, "\"Jump\", \"x\": 1");
-  try {
-    ReadDialog(text);
-    ADD_FAILURE() << "no error";
-  } catch (const LoadError& e) {
-    EXPECT_NE(std::string(e.what()).find("unknown call key 'x'"), std::string::npos) << e.what();
-  }
+  std::string error = DialogError(text);
+  EXPECT_NE(error.find("unknown call key 'x'"), std::string::npos) << error;
   text = kDialog;
   const std::string call = "\"component\": \"ClickTarget\", \"method\": \"Jump\"";
   text.replace(text.find(call), call.size(), "\"component\": \"Nobody\", \"method\": \"Jump\"");
-  try {
-    ReadDialog(text);
-    ADD_FAILURE() << "no error";
-  } catch (const LoadError& e) {
-    EXPECT_NE(std::string(e.what()).find("no component type 'Nobody'"), std::string::npos) << e.what();
-  }
+  error = DialogError(text);
+  EXPECT_NE(error.find("no component type 'Nobody'"), std::string::npos) << error;
 }
 
 

@@ -24,7 +24,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/level/level_loader.h"
 #include "game/level/level_numbers.h"
-#include "tests/support/runtime_fixture.h"
+#include "tests/support/shipped_content_fixture.h"
 
 namespace bb::test {
 namespace {
@@ -38,22 +38,8 @@ std::string Slurp(const fs::path& p) {
   return ss.str();
 }
 
-class ShippedContentTest : public RuntimeTest {
- protected:
-  void SetUp() override {
-    RuntimeTest::SetUp();
-    Application::SetDataPath(BB_CONTENT_DIR);
-    Resources::UnloadAll();
-    ProjectSettings::Load(Resources::ContentPath("ProjectSettings.json"));
-  }
-  void TearDown() override {
-    RuntimeTest::TearDown();
-    Resources::UnloadAll();
-    Application::SetDataPath("");
-    PlayerPrefs::DeleteAll();
-  }
-  static int Loaded(int world) { return world <= 2 ? 68 : 69; }
-};
+// How many catalogue entries a world's level files may use.
+int Loaded(int world) { return world <= 2 ? 68 : 69; }
 
 // What every index must be made of, by range of the shared layout.
 struct Expect {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
@@ -35,6 +36,8 @@
 #include "tests/support/shipped_content_fixture.h"
 
 namespace bb::test {
+
+using json = nlohmann::json;
 namespace {
 
 class GameSceneTest : public ShippedContentTest {

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
@@ -22,9 +23,11 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/level/level_loader.h"
 #include "game/level/level_numbers.h"
-#include "tests/support/runtime_fixture.h"
+#include "tests/support/shipped_content_fixture.h"
 
 namespace bb::test {
+
+using json = nlohmann::json;
 namespace {
 
 constexpr int kSpikeBall = 68;
@@ -76,7 +79,9 @@ json Makeup(const GameObject* go) {
       const bool renderer = dynamic_cast<const SpriteRenderer*>(c.get()) != nullptr;
       info->ForEachField([&](const FieldInfo& f) {
         if (renderer && f.name == "sprite") return;
-        cj["fields"][f.name] = WithoutWorld(f.write(c.get()));
+        json value;
+        f.write(c.get(), value);
+        cj["fields"][f.name] = WithoutWorld(value);
       });
     }
     components.push_back(cj);
@@ -99,24 +104,8 @@ bool ShowsOrCollides(const GameObject* go) {
   return !colliders.empty();
 }
 
-class WorldCatalogues : public RuntimeTest {
+class WorldCatalogues : public SilentShippedContentTest {
  protected:
-  void SetUp() override {
-    RuntimeTest::SetUp();
-    PlayerPrefs::DeleteAll();
-    Application::SetDataPath(BB_CONTENT_DIR);
-    Resources::UnloadAll();
-    ProjectSettings::Load(Resources::ContentPath("ProjectSettings.json"));
-    Log::BeginCapture();
-  }
-  void TearDown() override {
-    const std::vector<std::string> lines = Log::EndCapture();
-    EXPECT_TRUE(lines.empty()) << lines.front();
-    RuntimeTest::TearDown();
-    Resources::UnloadAll();
-    Application::SetDataPath("");
-    PlayerPrefs::DeleteAll();
-  }
 
   // A loader woken for a level file of `world`, so it holds that world's catalogue.
   static LevelLoader* LoaderFor(int world) {

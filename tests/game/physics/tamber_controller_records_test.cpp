@@ -91,8 +91,10 @@ TEST_F(PhysicsVolumeTemplate, LevelDataFillsTheVolumesRecordAndCopiesCarryIt) {
     "components": [{"type": "TamberControllerPhysicsVolume2D",
                     "ControllerParameters": {"Gravity": -4, "MaxVelocity": [3, 2]}}]
   })");
-  LoadContext ctx("water.json");
-  ObjectTree tree = ObjectReader::ReadTree(j, ctx);
+  std::string error;
+  std::optional<ObjectTree> read = ObjectReader::Read(j, "water.json", &error);
+  ASSERT_TRUE(read) << error;
+  ObjectTree tree = std::move(*read);
   auto* volume = tree.root()->GetComponent<TamberControllerPhysicsVolume2D>();
   ASSERT_NE(volume, nullptr);
   EXPECT_EQ(volume->ControllerParameters.Gravity, -4.f);
@@ -107,8 +109,10 @@ TEST_F(PhysicsVolumeTemplate, LevelDataFillsTheVolumesRecordAndCopiesCarryIt) {
 TEST_F(PhysicsVolumeTemplate, AnUnknownParameterIsALoadError) {
   auto j = nlohmann::json::parse(R"({"name": "Water", "components": [{"type": "TamberControllerPhysicsVolume2D",
                                      "ControllerParameters": {"Gravitee": -4}}]})");
-  LoadContext ctx("water.json");
-  EXPECT_THROW(ObjectReader::ReadTree(j, ctx), LoadError);
+  std::string error;
+  EXPECT_FALSE(ObjectReader::Read(j, "water.json", &error));
+  EXPECT_EQ(error, "water.json: object 'Water', component 'TamberControllerPhysicsVolume2D', field "
+                   "'ControllerParameters': unknown field 'Gravitee' of TamberControllerParameters");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The input mapping: who it drives, the order of its calls, and what it leaves to the character.
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/resources.h"
 #include "game/player/button_activated.h"
@@ -7,6 +8,8 @@
 #include "tests/game/player/player_world.h"
 
 namespace bb::test {
+
+using json = nlohmann::json;
 namespace {
 
 class Lever : public ButtonActivated {

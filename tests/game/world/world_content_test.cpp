@@ -22,27 +22,13 @@
 #include "game/world/mushroom.h"
 #include "game/world/stand_block.h"
 #include "game/world/star.h"
-#include "tests/support/runtime_fixture.h"
+#include "tests/support/shipped_content_fixture.h"
 
 namespace bb::test {
 namespace {
 
-class WorldContent : public RuntimeTest {
+class WorldContent : public SilentShippedContentTest {
  protected:
-  void SetUp() override {
-    RuntimeTest::SetUp();
-    Application::SetDataPath(BB_CONTENT_DIR);
-    Resources::UnloadAll();
-    ProjectSettings::Load(Resources::ContentPath("ProjectSettings.json"));
-    Log::BeginCapture();
-  }
-  void TearDown() override {
-    std::vector<std::string> lines = Log::EndCapture();
-    EXPECT_TRUE(lines.empty()) << lines.front();
-    RuntimeTest::TearDown();
-    Resources::UnloadAll();
-    Application::SetDataPath("");
-  }
   static bool HasBool(const Animator* a, const std::string& name) {
     if (!a || !a->runtimeAnimatorController) return false;
     for (const auto& p : a->runtimeAnimatorController->parameters)

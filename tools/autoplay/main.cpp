@@ -26,6 +26,7 @@
 
 #include "game/boot/game_app.h"
 #include "tools/autoplay/coordinator.h"
+#include "tools/autoplay/noisy_run.h"
 #include "tools/autoplay/scratch_folder.h"
 #include "tools/autoplay/timing.h"
 #include "tools/autoplay/window.h"
@@ -102,27 +103,13 @@ void SetFigure(const std::string& script, const std::string& key, const std::str
   std::ofstream(script, std::ios::trunc) << text;
 }
 
-// The second difficulty figure: how many of `runs` noisy players clear the level. Each holds
-// right (running) from the first frame and jumps at random moments, 0.4 to 1.2 s apart, holding
-// the jump 0.1 to 0.45 s; the same level always gets the same players.
+// The second difficulty figure: how many of `runs` noisy players clear the level.
 int RandomClears(const std::string& data, int level, int runs) {
   int cleared = 0;
   const std::string script =
       (std::filesystem::temp_directory_path() / ("autoplay-noisy-" + std::to_string(::getpid()) + ".txt")).string();
   for (int run = 0; run < runs; ++run) {
-    std::uint32_t seed = 2654435761u * static_cast<std::uint32_t>(level * 131 + run) + 7u;
-    auto next = [&seed](int n) {
-      seed = seed * 1664525u + 1013904223u;
-      return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
-    };
-    std::string text = "1 Horizontal 1\n1 Run 1\n";
-    constexpr int kFrames = 60 * 80;
-    for (int t = 24 + next(48); t < kFrames; t += 24 + next(48)) {
-      const int hold = 6 + next(21);
-      text += std::to_string(t) + " Jump 1\n" + std::to_string(t + hold) + " Jump 0\n";
-      t += hold;
-    }
-    text += std::to_string(kFrames) + " Horizontal 0\n";
+    const std::string text = autoplay::NoisyRunScript(level, run);
     std::ofstream(script, std::ios::trunc) << text;
     cleared += Replay(data, level, script).cleared;
   }

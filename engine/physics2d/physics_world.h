@@ -151,6 +151,10 @@ class PhysicsWorld : public EngineSystem {
   // Whether the pieces gathered near the last short ray still stand for every piece in `box`.
   bool NearbyCovers(const b2AABB& box) const;
   void GatherNearby(const b2AABB& box);
+  // Every piece of the ray structures (tile grid, mover grid, ray tree) whose box touches `box`,
+  // in no stated order: fn(const Leaf&).
+  template <class F>
+  void ForEachRayLeaf(const b2AABB& box, F&& fn) const;
 
   b2DynamicTree _tree;
   std::vector<Leaf> _leaves;  // by proxy id
@@ -207,24 +211,31 @@ void PhysicsWorld::QueryPieces(const b2AABB& box, F&& fn) const {
 }
 
 template <class F>
+void PhysicsWorld::ForEachRayLeaf(const b2AABB& box, F&& fn) const {
+  _grid.Box(box, fn);
+  _movers.Box(box, fn);
+  if (_rayTreeSize == 0) return;
+  struct Cb {
+    const PhysicsWorld* w;
+    F* fn;
+    const b2AABB* box;
+    bool QueryCallback(int32 proxy) {
+      // The tree answers by its fattened boxes; the grids by the pieces' own.
+      const Leaf& leaf = w->_rayLeaves[static_cast<size_t>(proxy)];
+      if (b2TestOverlap(leaf.box, *box)) (*fn)(leaf);
+      return true;
+    }
+  } cb{this, &fn, &box};
+  _rayTree.Query(&cb, box);
+}
+
+template <class F>
 void PhysicsWorld::QueryPiecesAnyOrder(const b2AABB& box, F&& fn) const {
   // A little wider than asked, for rounding: whatever touches the box is found.
   b2AABB wide = box;
   wide.lowerBound -= b2Vec2(0.05f, 0.05f);
   wide.upperBound += b2Vec2(0.05f, 0.05f);
-  _grid.Box(wide, [&](const Leaf& leaf) { fn(leaf.slot, static_cast<size_t>(leaf.piece)); });
-  _movers.Box(wide, [&](const Leaf& leaf) { fn(leaf.slot, static_cast<size_t>(leaf.piece)); });
-  if (_rayTreeSize == 0) return;
-  struct Cb {
-    const PhysicsWorld* w;
-    F* fn;
-    bool QueryCallback(int32 proxy) {
-      const Leaf& leaf = w->_rayLeaves[static_cast<size_t>(proxy)];
-      (*fn)(leaf.slot, static_cast<size_t>(leaf.piece));
-      return true;
-    }
-  } cb{this, &fn};
-  _rayTree.Query(&cb, box);
+  ForEachRayLeaf(wide, [&](const Leaf& leaf) { fn(leaf.slot, static_cast<size_t>(leaf.piece)); });
 }
 
 }  // namespace bb::physics

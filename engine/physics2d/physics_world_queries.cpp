@@ -247,19 +247,7 @@ void PhysicsWorld::GatherNearby(const b2AABB& box) {
   _nearbyBox.upperBound += b2Vec2(kNearbyMargin, kNearbyMargin);
   _nearbyEdits = _rayEdits;
   _nearby.clear();
-  auto keep = [this](const Leaf& leaf) { _nearby.push_back(leaf); };
-  _grid.Box(_nearbyBox, keep);
-  _movers.Box(_nearbyBox, keep);
-  if (_rayTreeSize == 0) return;
-  struct Cb {
-    PhysicsWorld* w;
-    bool QueryCallback(int32 proxy) {
-      const Leaf& leaf = w->_rayLeaves[static_cast<size_t>(proxy)];
-      if (b2TestOverlap(leaf.box, w->_nearbyBox)) w->_nearby.push_back(leaf);
-      return true;
-    }
-  } cb{this};
-  _rayTree.Query(&cb, _nearbyBox);
+  ForEachRayLeaf(_nearbyBox, [this](const Leaf& leaf) { _nearby.push_back(leaf); });
 }
 
 void PhysicsWorld::Overlap(Vector2 centre, float radius, uint32_t mask, std::vector<Collider2D*>* all,

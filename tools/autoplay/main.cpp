@@ -25,6 +25,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/boot/game_app.h"
+#include "game/level/level_numbers.h"
 #include "tools/autoplay/coordinator.h"
 #include "tools/autoplay/noisy_run.h"
 #include "tools/autoplay/scratch_folder.h"
@@ -120,10 +121,11 @@ int RandomClears(const std::string& data, int level, int runs) {
 constexpr int kNoisyRuns = 20;
 constexpr int kSettlePasses = 1;
 
-int MeasureRandomClears(const std::string& data, int level, const std::string& script) {
+void MeasureRandomClears(const std::string& data, int level, const std::string& script) {
   const int clears = RandomClears(data, level, kNoisyRuns);
   SetFigure(script, "random", std::to_string(clears * 100 / kNoisyRuns) + "%");
-  return clears;
+  std::printf("level %3d: %d of %d noisy runs clear\n", level, clears, kNoisyRuns);
+  std::fflush(stdout);
 }
 
 // The replay's timing windows (settled first when asked), written into it as "# window".
@@ -154,20 +156,16 @@ void Figures(const autoplay::SearchOptions& o, int level, const std::string& scr
     std::printf("level %3d: NOT cleared once settled (%s)\n", level, settled.why.c_str());
     ++failures;
   }
-  std::printf("level %3d: %d of %d noisy runs clear\n", level, MeasureRandomClears(o.data, level, script), kNoisyRuns);
-  std::fflush(stdout);
+  MeasureRandomClears(o.data, level, script);
 }
-
-// Levels 56 to 100 play the files of levels 6 to 50 again.
-constexpr int kFirstTwin = 55;
-constexpr int kTwinOffset = 50;
 
 // The replay of the level whose file `level` plays again, rewritten to name `level`; its hashes
 // (of the other level's run) are left out.
 bool TwinReplay(const std::string& data, int level, const std::string& out) {
-  std::ifstream in(data + "/Replays/Level" + std::to_string(level - kTwinOffset) + ".txt");
+  const int twin = bb::LevelFileNumber(level);
+  std::ifstream in(data + "/Replays/Level" + std::to_string(twin) + ".txt");
   if (!in) return false;
-  const std::string was = std::to_string(level - kTwinOffset), now = std::to_string(level);
+  const std::string was = std::to_string(twin), now = std::to_string(level);
   std::string text;
   for (std::string line; std::getline(in, line);) {
     if (line.rfind("# hash ", 0) == 0) continue;
@@ -246,9 +244,7 @@ int main(int argc, char** argv) {
     }
     if (measure) {
       if (!std::filesystem::exists(out)) continue;
-      const int clears = MeasureRandomClears(o.data, level, out);
-      std::printf("level %3d: %d of %d noisy runs clear\n", level, clears, kNoisyRuns);
-      std::fflush(stdout);
+      MeasureRandomClears(o.data, level, out);
       continue;
     }
     if (stale) {
@@ -265,10 +261,11 @@ int main(int argc, char** argv) {
     o.bonusGoal = goal != "finish";
     // A level that plays an earlier one's file again is the same way through: where the file's
     // replay clears it, that replay is its own too.
-    if (fresh && level > kFirstTwin && TwinReplay(o.data, level, o.out) && Replay(o.data, level, o.out).cleared) {
+    if (fresh && bb::LevelFileNumber(level) != level && TwinReplay(o.data, level, o.out) &&
+        Replay(o.data, level, o.out).cleared) {
       std::filesystem::rename(o.out, out);
       ++regenerated;
-      std::printf("level %3d: the replay of level %d clears it\n", level, level - kTwinOffset);
+      std::printf("level %3d: the replay of level %d clears it\n", level, bb::LevelFileNumber(level));
       Figures(o, level, out, failures);
       continue;
     }

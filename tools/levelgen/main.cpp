@@ -167,8 +167,7 @@ std::string Goals(const std::vector<LevelSummary>& levels, const std::string& co
     const int frames = std::atoi(w.c_str());
     ++measured;
     below3 += frames < 3;
-    const int file = level > 55 ? level - 50 : level;
-    if (file <= 25) world1 = world1 < 0 ? frames : std::min(world1, frames);
+    if (bb::LevelFileNumber(level) <= 25) world1 = world1 < 0 ? frames : std::min(world1, frames);
   }
   auto most = [](const std::map<std::string, int>& m) {
     int n = 0;

@@ -1,13 +1,9 @@
 #include "engine/render/texture_cache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <unistd.h>
 
-#include <cstdio>
-
+#include "engine/backends/sdl/picture_file.h"
 #include "engine/core/resources.h"
-#include "engine/platform/file_read.h"
 #include "engine/platform/log.h"
 
 namespace bb {
@@ -35,21 +31,11 @@ SDL_Texture* TextureCache::Get(const std::string& file) {
   if (!_renderer) return nullptr;
   if (auto it = _textures.find(file); it != _textures.end()) return it->second;
   SDL_Texture* t = nullptr;
-  // Through the game's open, so a FIFO or a device at a picture's name is refused, not waited on.
-  ReadResult opened;
   std::string why;
-  const int fd = OpenRegularFile(Resources::ContentPath(file), opened, &why);
-  FILE* stream = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
-  if (fd >= 0 && !stream) ::close(fd);
-  if (SDL_RWops* rw = stream ? SDL_RWFromFP(stream, SDL_TRUE) : nullptr) {
-    if (SDL_Surface* s = IMG_Load_RW(rw, 1)) {
-      t = Upload(_renderer, s);
-      SDL_FreeSurface(s);
-    }
-    why = SDL_GetError();
-  } else if (stream) {
-    std::fclose(stream);
-    why = SDL_GetError();
+  if (SDL_Surface* s = LoadPictureFile(Resources::ContentPath(file), &why)) {
+    t = Upload(_renderer, s);
+    SDL_FreeSurface(s);
+    if (!t) why = SDL_GetError();
   }
   if (!t) Log::Error("cannot draw " + file + ": " + why);
   _textures[file] = t;  // a failure is remembered, so it is logged once

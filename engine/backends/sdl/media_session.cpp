@@ -1,8 +1,8 @@
 #include "engine/backends/media_session.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include "engine/backends/sdl/picture_file.h"
 #include "engine/backends/video_output.h"
 
 namespace bb {
@@ -42,9 +42,10 @@ bool SetWindowIcon(VideoOutput* output, const std::string& file, std::string* er
     if (error) error->clear();
     return false;
   }
-  SDL_Surface* icon = IMG_Load(file.c_str());
+  std::string why;
+  SDL_Surface* icon = LoadPictureFile(file, &why);
   if (!icon) {
-    if (error) *error = file + ": " + IMG_GetError();
+    if (error) *error = file + ": " + why;
     return false;
   }
   SDL_SetWindowIcon(window, icon);

@@ -178,6 +178,8 @@ class PhysicsWorld : public EngineSystem {
   uint64_t _nearbyEdits = ~uint64_t{0};
   b2AABB _nearbyBox{};
   std::vector<Leaf> _nearby;
+  std::vector<b2AABB> _nearbyBoxes;    // their boxes, apart, for the first test of every ray
+  std::vector<uint32_t> _nearbyPicked;  // scratch: those a ray's bounds touch
   std::vector<ColliderRecord> _records;
   std::vector<int> _freeSlots;
   std::vector<int> _pending;

@@ -91,6 +91,11 @@ b2AABB SegmentBounds(b2Vec2 p, b2Vec2 d) {
   return b;
 }
 
+bool Overlaps(const b2AABB& a, const b2AABB& b) {
+  return !((b.lowerBound.x - a.upperBound.x > 0.0f) | (b.lowerBound.y - a.upperBound.y > 0.0f) |
+           (a.lowerBound.x - b.upperBound.x > 0.0f) | (a.lowerBound.y - b.upperBound.y > 0.0f));
+}
+
 bool Inside(const b2AABB& inner, const b2AABB& outer) {
   return inner.lowerBound.x >= outer.lowerBound.x && inner.lowerBound.y >= outer.lowerBound.y &&
          inner.upperBound.x <= outer.upperBound.x && inner.upperBound.y <= outer.upperBound.y;
@@ -103,8 +108,14 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
   MaintainGrid();
   RaycastHit2D hit;
   if (!_hasExtent || mask == 0) return hit;
-  float dirLength = direction.magnitude();
-  Vector2 unit = dirLength > 0 && std::isfinite(dirLength) ? direction / dirLength : Vector2{};
+  // Most rays go along an axis with a unit direction: its length is 1 and dividing by it changes
+  // nothing, so the root and the division (a long chain of waits) are left out.
+  float dirLength = 1;
+  Vector2 unit = direction;
+  if (direction.sqrMagnitude() != 1) {
+    dirLength = direction.magnitude();
+    unit = dirLength > 0 && std::isfinite(dirLength) ? direction / dirLength : Vector2{};
+  }
   if (!(distance >= 0)) distance = 0;  // negative or NaN: only the start point counts
   b2Vec2 p1(origin.x, origin.y);
   float length = dirLength > 0 ? LengthWithin(_extent, p1, distance) : 0.f;
@@ -185,8 +196,16 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
     if (length <= kNearbyLength && Near(p1) && Near(p1 + delta)) {
       const b2AABB bounds = SegmentBounds(p1, delta);
       if (!NearbyCovers(bounds)) GatherNearby(bounds);
-      for (const Leaf& leaf : _nearby)
-        if (b2TestOverlap(leaf.box, bounds)) consider(leaf);
+      // Picked without a branch per piece (most of them miss, unpredictably), then looked at in
+      // the same order as the list.
+      const size_t n = _nearbyBoxes.size();
+      uint32_t* picked = _nearbyPicked.data();
+      size_t count = 0;
+      for (size_t i = 0; i < n; ++i) {
+        picked[count] = static_cast<uint32_t>(i);
+        count += Overlaps(_nearbyBoxes[i], bounds);
+      }
+      for (size_t k = 0; k < count; ++k) consider(_nearby[picked[k]]);
     } else {
       _grid.Segment(p1, delta, best.fraction, consider);
       _movers.Segment(p1, delta, best.fraction, consider);
@@ -247,7 +266,12 @@ void PhysicsWorld::GatherNearby(const b2AABB& box) {
   _nearbyBox.upperBound += b2Vec2(kNearbyMargin, kNearbyMargin);
   _nearbyEdits = _rayEdits;
   _nearby.clear();
-  ForEachRayLeaf(_nearbyBox, [this](const Leaf& leaf) { _nearby.push_back(leaf); });
+  _nearbyBoxes.clear();
+  ForEachRayLeaf(_nearbyBox, [this](const Leaf& leaf) {
+    _nearby.push_back(leaf);
+    _nearbyBoxes.push_back(leaf.box);
+  });
+  if (_nearbyPicked.size() < _nearby.size()) _nearbyPicked.resize(_nearby.capacity());
 }
 
 void PhysicsWorld::Overlap(Vector2 centre, float radius, uint32_t mask, std::vector<Collider2D*>* all,

@@ -108,7 +108,8 @@ class PhysicsWorld : public EngineSystem {
   void QueryPieces(const b2AABB& box, F&& fn) const;
   // The same pieces (and maybe others near them, some more than once) found through the ray
   // structures, which keep standing and moving ones apart; for callers to whom order and repeats
-  // make no difference. Each piece whose bounds touch the box is among them.
+  // make no difference. Each piece whose bounds touch the box is among them: fn(const Leaf&),
+  // whose serial, object and collider are the record's, at hand without reading the record.
   template <class F>
   void QueryPiecesAnyOrder(const b2AABB& box, F&& fn) const;
   // Rebuilds a record whose transform changed since it was built (or always, when forced).
@@ -237,7 +238,7 @@ void PhysicsWorld::QueryPiecesAnyOrder(const b2AABB& box, F&& fn) const {
   b2AABB wide = box;
   wide.lowerBound -= b2Vec2(0.05f, 0.05f);
   wide.upperBound += b2Vec2(0.05f, 0.05f);
-  ForEachRayLeaf(wide, [&](const Leaf& leaf) { fn(leaf.slot, static_cast<size_t>(leaf.piece)); });
+  ForEachRayLeaf(wide, [&](const Leaf& leaf) { fn(leaf); });
 }
 
 }  // namespace bb::physics

@@ -290,10 +290,10 @@ void PhysicsWorld::Overlap(Vector2 centre, float radius, uint32_t mask, std::vec
   std::vector<const ColliderRecord*> found;
   // The answer is the earliest made of what is found, and the list is sorted and without repeats:
   // the grids, which keep the small moving pieces apart from the tiles, do for the whole tree.
-  QueryPiecesAnyOrder(box, [&](int slot, size_t pieceIndex) {
-    const ColliderRecord& rec = _records[static_cast<size_t>(slot)];
-    if (!OnMask(rec.collider->gameObject, mask)) return;
-    if (PointDistance(rec.pieces[pieceIndex], c) > radius + kSlack) return;
+  QueryPiecesAnyOrder(box, [&](const Leaf& leaf) {
+    if (!OnMask(leaf.object, mask)) return;
+    const ColliderRecord& rec = _records[static_cast<size_t>(leaf.slot)];
+    if (PointDistance(rec.pieces[leaf.piece], c) > radius + kSlack) return;
     if (!best || rec.serial < best->serial) best = &rec;
     if (all) found.push_back(&rec);
   });

@@ -91,11 +91,6 @@ b2AABB SegmentBounds(b2Vec2 p, b2Vec2 d) {
   return b;
 }
 
-bool Overlaps(const b2AABB& a, const b2AABB& b) {
-  return !((b.lowerBound.x - a.upperBound.x > 0.0f) | (b.lowerBound.y - a.upperBound.y > 0.0f) |
-           (a.lowerBound.x - b.upperBound.x > 0.0f) | (a.lowerBound.y - b.upperBound.y > 0.0f));
-}
-
 bool Inside(const b2AABB& inner, const b2AABB& outer) {
   return inner.lowerBound.x >= outer.lowerBound.x && inner.lowerBound.y >= outer.lowerBound.y &&
          inner.upperBound.x <= outer.upperBound.x && inner.upperBound.y <= outer.upperBound.y;

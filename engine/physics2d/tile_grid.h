@@ -33,6 +33,13 @@ struct Leaf {
   bool onePiece = true;  // the only piece of its collider
 };
 
+// b2TestOverlap(a, b) as one expression without branches, for loops over many boxes of which
+// most miss, unpredictably.
+inline bool Overlaps(const b2AABB& a, const b2AABB& b) {
+  return !((b.lowerBound.x - a.upperBound.x > 0.0f) | (b.lowerBound.y - a.upperBound.y > 0.0f) |
+           (a.lowerBound.x - b.upperBound.x > 0.0f) | (a.lowerBound.y - b.upperBound.y > 0.0f));
+}
+
 class TileGrid {
  public:
   // Picks a cell size for these pieces (their typical size, coarser when the area is sparse).
@@ -58,7 +65,7 @@ class TileGrid {
   void Box(const b2AABB& box, F&& fn) const {
     Cells(box, [&](size_t cell) {
       for (uint32_t i = _start[cell], end = _start[cell + 1]; i < end; ++i)
-        if (_entries[i].slot >= 0 && b2TestOverlap(_entries[i].box, box)) fn(_entries[i]);
+        if (Overlaps(_boxes[i], box) && _entries[i].slot >= 0) fn(_entries[i]);
     });
   }
 
@@ -76,6 +83,9 @@ class TileGrid {
   int _cols = 0, _rows = 0;
   std::vector<uint32_t> _start;  // cols * rows + 1 offsets into _entries, row by row
   std::vector<Leaf> _entries;
+  // Their boxes again, packed: a box lookup reads only these until one touches (a level's tiles
+  // are far more than the caches hold, and most of those looked at miss).
+  std::vector<b2AABB> _boxes;
   std::vector<uint32_t> _fill;  // scratch for Build
   size_t _live = 0, _dead = 0;
 };

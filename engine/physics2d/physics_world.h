@@ -18,6 +18,7 @@
 #include "engine/physics2d/collider_geometry.h"
 #include "engine/physics2d/raycast_hit2d.h"
 #include "engine/physics2d/mover_grid.h"
+#include "engine/physics2d/packed_boxes.h"
 #include "engine/physics2d/tile_grid.h"
 
 namespace bb {
@@ -179,7 +180,7 @@ class PhysicsWorld : public EngineSystem {
   uint64_t _nearbyEdits = ~uint64_t{0};
   b2AABB _nearbyBox{};
   std::vector<Leaf> _nearby;
-  std::vector<b2AABB> _nearbyBoxes;    // their boxes, apart, for the first test of every ray
+  PackedBoxes _nearbyBoxes;            // their boxes, for the first test of every ray
   std::vector<uint32_t> _nearbyPicked;  // scratch: those a ray's bounds touch
   std::vector<ColliderRecord> _records;
   std::vector<int> _freeSlots;

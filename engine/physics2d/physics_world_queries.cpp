@@ -191,15 +191,10 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
     if (length <= kNearbyLength && Near(p1) && Near(p1 + delta)) {
       const b2AABB bounds = SegmentBounds(p1, delta);
       if (!NearbyCovers(bounds)) GatherNearby(bounds);
-      // Picked without a branch per piece (most of them miss, unpredictably), then looked at in
-      // the same order as the list.
-      const size_t n = _nearbyBoxes.size();
-      uint32_t* picked = _nearbyPicked.data();
-      size_t count = 0;
-      for (size_t i = 0; i < n; ++i) {
-        picked[count] = static_cast<uint32_t>(i);
-        count += Overlaps(_nearbyBoxes[i], bounds);
-      }
+      // Picked four at a time (most of them miss, unpredictably), then looked at in the same
+      // order as the list.
+      const uint32_t* picked = _nearbyPicked.data();
+      const size_t count = _nearbyBoxes.Touching(bounds, _nearbyPicked.data());
       for (size_t k = 0; k < count; ++k) consider(_nearby[picked[k]]);
     } else {
       _grid.Segment(p1, delta, best.fraction, consider);
@@ -261,10 +256,10 @@ void PhysicsWorld::GatherNearby(const b2AABB& box) {
   _nearbyBox.upperBound += b2Vec2(kNearbyMargin, kNearbyMargin);
   _nearbyEdits = _rayEdits;
   _nearby.clear();
-  _nearbyBoxes.clear();
+  _nearbyBoxes.Clear();
   ForEachRayLeaf(_nearbyBox, [this](const Leaf& leaf) {
     _nearby.push_back(leaf);
-    _nearbyBoxes.push_back(leaf.box);
+    _nearbyBoxes.Add(leaf.box);
   });
   if (_nearbyPicked.size() < _nearby.size()) _nearbyPicked.resize(_nearby.capacity());
 }

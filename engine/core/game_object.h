@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/behaviour.h"
 #include "engine/core/component.h"
 #include "engine/core/transform.h"
 
@@ -46,6 +47,7 @@ class GameObject : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
+    NoteHooks(raw);
     AddComponent(std::move(c));
     return raw;
   }

@@ -400,7 +400,11 @@ TypeRegistry::Builder<T> TypeRegistry::Component(const std::string& name) {
   info->type = typeid(T);
   info->base = std::is_same_v<Base, T> ? std::type_index(typeid(void)) : std::type_index(typeid(Base));
   if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-    info->create = [] { return std::unique_ptr<bb::Component>(new T()); };
+    info->create = [] {
+      T* made = new T();
+      NoteHooks(made);
+      return std::unique_ptr<bb::Component>(made);
+    };
   return Builder<T>(Get().Add(std::move(info)));
 }
 

@@ -9,10 +9,10 @@
 namespace bb {
 namespace {
 
-// Whether a behaviour's per-frame callbacks run: isActiveAndEnabled, inline, for it is asked of
-// every behaviour in every phase of every frame.
-bool Runs(const Behaviour* b) {
-  return b && b->_started && b->enabled() && b->gameObject && b->gameObject->activeInHierarchy();
+// Whether a behaviour's per-frame callback runs: one its type defines, and isActiveAndEnabled,
+// inline, for it is asked of every behaviour in every phase of every frame.
+bool Runs(const Behaviour* b, Behaviour::Hook hook) {
+  return b && (b->_hooks & hook) && b->_started && b->enabled() && b->gameObject && b->gameObject->activeInHierarchy();
 }
 
 }  // namespace
@@ -91,13 +91,13 @@ void Runtime::Frame(double unscaledDelta) {
   size_t n = _behaviours.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = _behaviours[i];
-    if (Runs(b)) b->Update();
+    if (Runs(b, Behaviour::kUpdate)) b->Update();
   }
   ResumeRoutines();
   n = _behaviours.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = _behaviours[i];
-    if (Runs(b)) b->LateUpdate();
+    if (Runs(b, Behaviour::kLateUpdate)) b->LateUpdate();
   }
 
   for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->EndFrame();
@@ -120,7 +120,7 @@ void Runtime::RunFixedStep() {
   size_t n = _behaviours.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = _behaviours[i];
-    if (Runs(b)) b->FixedUpdate();
+    if (Runs(b, Behaviour::kFixedUpdate)) b->FixedUpdate();
   }
   for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->FixedStep();
 

@@ -38,7 +38,8 @@ struct Listeners {
   size_t count = 0;
   const Component* last = nullptr;
   std::vector<Behaviour*> behaviours;
-  const std::vector<Behaviour*>& Of(const GameObject* go);
+  uint8_t hooks = 0;  // the callbacks any of them defines
+  const Listeners& Of(const GameObject* go);
 };
 
 struct ColliderRecord {

@@ -28,8 +28,21 @@ uint64_t KeyOf(uint64_t serialA, uint64_t serialB) {
   return (serialA << 32) | (serialB & 0xFFFFFFFFu);
 }
 
+Behaviour::Hook HookOf(Kind kind) {
+  switch (kind) {
+    case Kind::Enter: return Behaviour::kTriggerEnter;
+    case Kind::Stay: return Behaviour::kTriggerStay;
+    case Kind::Exit: break;
+  }
+  return Behaviour::kTriggerExit;
+}
+
 // A copy of the list: handlers may change the object's components, or send events themselves.
-void SendTo(GameObject* go, const std::vector<Behaviour*>& listeners, Kind kind, Collider2D* other) {
+// Callbacks a behaviour's type leaves empty are passed over: they would change nothing.
+void SendTo(GameObject* go, const Listeners& to, Kind kind, Collider2D* other) {
+  const Behaviour::Hook hook = HookOf(kind);
+  if (!(to.hooks & hook)) return;
+  const std::vector<Behaviour*>& listeners = to.behaviours;
   if (!go || go->_destroyed || !go->activeInHierarchy() || listeners.empty()) return;
   Behaviour* local[16];
   std::vector<Behaviour*> spill;
@@ -39,7 +52,7 @@ void SendTo(GameObject* go, const std::vector<Behaviour*>& listeners, Kind kind,
   else list = (spill = listeners).data();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = list[i];
-    if (b->_destroyed || !b->_enabledNotified) continue;
+    if (!(b->_hooks & hook) || b->_destroyed || !b->_enabledNotified) continue;
     switch (kind) {
       case Kind::Enter: b->OnTriggerEnter2D(other); break;
       case Kind::Stay: b->OnTriggerStay2D(other); break;
@@ -65,7 +78,7 @@ bool Overlapping(const ColliderRecord& a, const ColliderRecord& b) {
 
 }  // namespace
 
-const std::vector<Behaviour*>& Listeners::Of(const GameObject* go) {
+const Listeners& Listeners::Of(const GameObject* go) {
   const auto& comps = go->components();
   const Component* back = comps.empty() ? nullptr : comps.back().get();
   if (object != go || count != comps.size() || last != back) {
@@ -73,10 +86,14 @@ const std::vector<Behaviour*>& Listeners::Of(const GameObject* go) {
     count = comps.size();
     last = back;
     behaviours.clear();
+    hooks = 0;
     for (auto& c : comps)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        behaviours.push_back(b);
+        hooks |= b->_hooks;
+      }
   }
-  return behaviours;
+  return *this;
 }
 
 // The collider's own object, and its body's object when that is another one. The record (while the

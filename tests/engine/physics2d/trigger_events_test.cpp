@@ -175,6 +175,43 @@ TEST_F(TriggerTest, DisabledBehavioursHearNothing) {
   EXPECT_EQ(Take(), (Log{"walker:Enter:coin"}));
 }
 
+// Each hears one kind of event, into the shared log.
+class EntersOnly : public Behaviour {
+ public:
+  Log* log = nullptr;
+  void OnTriggerEnter2D(Collider2D* other) override { log->push_back(gameObject->name + ":Enter:" + other->gameObject->name); }
+};
+class StaysOnly : public Behaviour {
+ public:
+  Log* log = nullptr;
+  void OnTriggerStay2D(Collider2D* other) override { log->push_back(gameObject->name + ":Stay:" + other->gameObject->name); }
+};
+class ExitsOnly : public Behaviour {
+ public:
+  Log* log = nullptr;
+  void OnTriggerExit2D(Collider2D* other) override { log->push_back(gameObject->name + ":Exit:" + other->gameObject->name); }
+};
+
+// Behaviours that define one kind of event each, beside ones that define none, on both sides:
+// each hears its own kind, in the order the objects' behaviours come.
+TEST_F(TriggerTest, EachBehaviourHearsTheKindsItDefines) {
+  for (GameObject* go : {coin->gameObject, walker->gameObject}) {
+    go->GetComponent<TriggerLog>()->SetEnabled(false);
+    go->AddComponent<Behaviour>();
+    go->AddComponent<StaysOnly>()->log = &log;
+  }
+  coin->gameObject->AddComponent<EntersOnly>()->log = &log;
+  walker->gameObject->AddComponent<ExitsOnly>()->log = &log;
+  MoveWalkerTo(1.2f);
+  Steps(1);
+  EXPECT_EQ(Take(), (Log{"coin:Enter:walker"}));
+  Steps(1);
+  EXPECT_EQ(Take(), (Log{"coin:Stay:walker", "walker:Stay:coin"}));
+  MoveWalkerTo(0);
+  Steps(1);
+  EXPECT_EQ(Take(), (Log{"walker:Exit:coin"}));
+}
+
 // Switches the other collider off from inside its handler.
 class Collector : public Behaviour {
  public:

@@ -417,8 +417,6 @@ void TamberController::OnTriggerEnter2D(Collider2D* collider) {
     SetOverride(&volume->ControllerParameters, volume);
 }
 
-void TamberController::OnTriggerStay2D(Collider2D* /*collider*/) {}
-
 void TamberController::OnTriggerExit2D(Collider2D* collider) {
   // Leaving any volume drops the override, also while the body is still inside another one.
   if (collider->gameObject->GetComponent<TamberControllerPhysicsVolume2D>()) SetOverride(nullptr, nullptr);

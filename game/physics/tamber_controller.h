@@ -110,7 +110,6 @@ class TamberController : public Behaviour {
   virtual void OnTamberColliderHit();
 
   void OnTriggerEnter2D(Collider2D* collider) override;
-  void OnTriggerStay2D(Collider2D* collider) override;
   void OnTriggerExit2D(Collider2D* collider) override;
 
  private:

@@ -261,8 +261,6 @@ void CharacterBehavior::OnTriggerEnter2D(Collider2D* other) {
   }
 }
 
-void CharacterBehavior::OnTriggerStay2D(Collider2D* /*other*/) {}
-
 void CharacterBehavior::OnTriggerExit2D(Collider2D* other) {
   if (!other) return;
   // An obstacle that only turned walkers round becomes solid ground once the player is past it.

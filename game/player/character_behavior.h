@@ -70,7 +70,6 @@ class CharacterBehavior : public Behaviour, public CanTakeDamage, public PlayerC
   void Update() override;
   void FixedUpdate() override;
   void OnTriggerEnter2D(Collider2D* other) override;
-  void OnTriggerStay2D(Collider2D* other) override;
   void OnTriggerExit2D(Collider2D* other) override;
 
   // ---- what the input mapping calls ----

@@ -32,8 +32,6 @@ void Water::OnTriggerEnter2D(Collider2D* other) {
   Splash(player->transform->position());
 }
 
-void Water::OnTriggerStay2D(Collider2D* /*other*/) {}
-
 void Water::OnTriggerExit2D(Collider2D* other) {
   TamberController* controller = nullptr;
   CharacterBehavior* player = Swimmer(other, &controller);

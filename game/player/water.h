@@ -19,7 +19,6 @@ class Water : public Behaviour {
   GameObject* WaterEntryEffect = nullptr;  // the splash
 
   void OnTriggerEnter2D(Collider2D* other) override;
-  void OnTriggerStay2D(Collider2D* other) override;
   void OnTriggerExit2D(Collider2D* other) override;
   virtual void Splash(Vector3 splashPosition);
 

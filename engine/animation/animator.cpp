@@ -96,12 +96,21 @@ void Animator::Step(float deltaSeconds) {
     LayerPlay& p = _play[li];
     if (layer.syncedLayerIndex >= 0 || p.state < 0) continue;
     p.time += deltaSeconds * layer.states[size_t(p.state)].speed;
-    float normalized = NormalizedTime(static_cast<int>(li));
+    // Only exit times need the normalized time, and most transitions have none: it is worked out
+    // when the first one asks.
+    float normalized = 0;
+    bool normalizedKnown = false;
     // At most one transition a step: the first whose conditions all hold.
     for (const AnimatorStateTransition& t : layer.transitions) {
       if (t.from >= 0 && t.from != p.state) continue;
       if (t.from < 0 && t.to == p.state && !t.canTransitionToSelf) continue;
-      if (t.hasExitTime && normalized < t.exitTime) continue;
+      if (t.hasExitTime) {
+        if (!normalizedKnown) {
+          normalized = NormalizedTime(static_cast<int>(li));
+          normalizedKnown = true;
+        }
+        if (normalized < t.exitTime) continue;
+      }
       bool ok = true;
       for (auto& cond : t.conditions) ok = ok && ConditionHolds(cond);
       if (!ok) continue;
@@ -117,7 +126,8 @@ void Animator::Step(float deltaSeconds) {
   bool chosen = false;
   for (int li = static_cast<int>(c.layers.size()) - 1; li >= 0 && !chosen; --li) {
     if (_layerWeights[size_t(li)] <= 0) continue;
-    int m = c.MachineLayer(li);
+    const int synced = c.layers[size_t(li)].syncedLayerIndex;  // the layer's machine, as MachineLayer has it
+    const int m = synced >= 0 ? synced : li;
     const LayerPlay& p = _play[size_t(m)];
     const AnimationClip* clip = ClipOf(c, li, p.state);
     if (!clip || clip->frames.empty()) continue;

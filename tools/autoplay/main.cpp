@@ -58,6 +58,7 @@ Verdict Replay(const std::string& data, int level, const std::string& script) {
   if (!std::filesystem::exists(script)) return v.why = "no replay", v;
   const autoplay::ScratchFolder scratch("verify");
   const std::string base = scratch.File("run");
+  std::fflush(stdout);  // or the child's freopen writes what is still buffered a second time
   const pid_t pid = ::fork();
   if (pid == 0) {
     std::freopen((base + ".out").c_str(), "w", stdout);

@@ -248,6 +248,15 @@ bool Animator::IsTriggerSet(const std::string& name) const {
   int i = FindParameter(name, AnimatorControllerParameterType::Trigger);
   return i >= 0 && _values[size_t(i)].b;
 }
+void Animator::SetBoolAt(int index, bool value) {
+  if (index >= 0 && index < static_cast<int>(_values.size())) _values[size_t(index)].b = value;
+}
+void Animator::SetFloatAt(int index, float value) {
+  if (index >= 0 && index < static_cast<int>(_values.size())) _values[size_t(index)].f = value;
+}
+void Animator::SetIntegerAt(int index, int value) {
+  if (index >= 0 && index < static_cast<int>(_values.size())) _values[size_t(index)].i = value;
+}
 void Animator::ConsumeTrigger(int index) {
   if (index >= 0 && index < static_cast<int>(_values.size())) _values[size_t(index)].b = false;
 }

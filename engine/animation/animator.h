@@ -51,6 +51,11 @@ class Animator : public Component {
   float GetFloat(const std::string& name) const;
   int GetInteger(const std::string& name) const;
   bool IsTriggerSet(const std::string& name) const;
+  // By the index FindParameter gave, whatever the parameter's kind (a trigger is set with true);
+  // an index out of range changes nothing.
+  void SetBoolAt(int index, bool value);
+  void SetFloatAt(int index, float value);
+  void SetIntegerAt(int index, int value);
   // Playback consumes a trigger when a transition uses it.
   void ConsumeTrigger(int index);
 

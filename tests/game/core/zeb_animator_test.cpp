@@ -72,6 +72,23 @@ TEST_F(ZebAnimatorTest, SetsOnlyParametersOfTheRightKind) {
   EXPECT_TRUE(animator->IsTriggerSet("Jump"));
 }
 
+// A name a controller gives two parameters: the setters act on the first, and only when it has
+// their kind; a later one of the right kind makes the call the setter's complaint, not a set.
+TEST_F(ZebAnimatorTest, ANameGivenTwiceIsTheFirstOnes) {
+  controller.parameters = {{"Twice", Kind::Float}, {"Twice", Kind::Bool}, {"Once", Kind::Int}};
+  animator->SetController(&controller);
+  ZebAnimator::UpdateAnimatorFloat(animator, "Twice", 2.5f);
+  EXPECT_EQ(animator->GetFloat("Twice"), 2.5f);
+  EXPECT_TRUE(Log::EndCapture().empty());
+  Log::BeginCapture();
+  ZebAnimator::UpdateAnimatorBool(animator, "Twice", true);
+  EXPECT_EQ(Log::EndCapture().size(), 1u);
+  Log::BeginCapture();
+  EXPECT_EQ(animator->GetFloat("Twice"), 2.5f);
+  ZebAnimator::UpdateAnimatorInteger(animator, "Once", 4);
+  EXPECT_EQ(animator->GetInteger("Once"), 4);
+}
+
 TEST_F(ZebAnimatorTest, AnAnimatorWithoutAControllerIsLeftAlone) {
   auto* bare = GameObject::Create("bare")->AddComponent<Animator>();
   ZebAnimator::UpdateAnimatorBool(bare, "Grounded", true);

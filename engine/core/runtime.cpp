@@ -33,12 +33,15 @@ void Time::Reset() {
 }
 
 void Runtime::Reset() {
-  // Index loops: OnDisable and OnDestroy may create objects, which go the same way.
-  for (size_t i = 0; i < _objects.size(); ++i) {
+  // Index loops: OnDisable and OnDestroy may create objects, which go the same way. Once every
+  // object is dead the rest of the list need not be read: a level's copies all hang under one
+  // root, and walking 100,000 of them again only to find each destroyed is a pass over memory
+  // that no longer fits the caches.
+  for (size_t i = 0; i < _objects.size() && _deadObjects != _objects.size(); ++i) {
     GameObject* go = _objects[i].get();
     if (!go->_destroyed && !go->transform->parent()) DestroyNow(go);
   }
-  for (size_t i = 0; i < _objects.size(); ++i) {
+  for (size_t i = 0; i < _objects.size() && _deadObjects != _objects.size(); ++i) {
     GameObject* go = _objects[i].get();
     if (!go->_destroyed) DestroyNow(go);
   }
@@ -148,7 +151,7 @@ void Runtime::Register(GameObject* go, std::unique_ptr<GameObject> owned) {
   go->_inScene = true;
   _objects.push_back(std::move(owned));
   for (auto& c : go->_components) {
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+    if (auto* b = AsBehaviour(c.get())) {
       b->_listIndex = _behaviours.size();
       _behaviours.push_back(b);
       _startQueue.push_back(b);
@@ -198,7 +201,7 @@ void Runtime::Wake(GameObject* go) {
 void Runtime::NotifyEnable(Component* c) {
   if (c->_enabledNotified || !c->enabled() || c->_destroyed || !c->gameObject->activeInHierarchy()) return;
   c->_enabledNotified = true;
-  if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->_started) _startQueueDirty = true;
+  if (auto* b = AsBehaviour(c); b && !b->_started) _startQueueDirty = true;
   c->OnEnable();
 }
 
@@ -210,7 +213,7 @@ void Runtime::NotifyDisable(Component* c) {
 
 void Runtime::ComponentAdded(Component* c) {
   GameObject* go = c->gameObject;
-  if (auto* b = dynamic_cast<Behaviour*>(c)) {
+  if (auto* b = AsBehaviour(c)) {
     b->_listIndex = _behaviours.size();
     _behaviours.push_back(b);
     _startQueue.push_back(b);
@@ -237,7 +240,7 @@ void Runtime::DeactivateTree(GameObject* go) {
   for (size_t i = 0; i < go->_components.size(); ++i) {
     Component* c = go->_components[i].get();
     NotifyDisable(c);
-    if (auto* b = dynamic_cast<Behaviour*>(c)) StopRoutines(b);
+    if (auto* b = AsBehaviour(c)) StopRoutines(b);
   }
   std::vector<Transform*> children = go->transform->children();
   for (Transform* child : children)
@@ -288,11 +291,16 @@ void Runtime::DontDestroyOnLoad(GameObject* obj) {
 void Runtime::DestroyNow(GameObject* go) {
   if (go->_destroyed) return;
   if (go->activeInHierarchy()) DeactivateTree(go);
+  // Marked as they are listed: no callback runs in between, and one walk of the tree is one pass
+  // over its memory instead of two.
   std::vector<GameObject*> subtree;
   subtree.push_back(go);
+  go->_destroyed = true;
   for (size_t i = 0; i < subtree.size(); ++i)
-    for (Transform* child : subtree[i]->transform->children()) subtree.push_back(child->gameObject);
-  for (GameObject* g : subtree) g->_destroyed = true;
+    for (Transform* child : subtree[i]->transform->children()) {
+      child->gameObject->_destroyed = true;
+      subtree.push_back(child->gameObject);
+    }
   for (GameObject* g : subtree) {
     for (size_t i = 0; i < g->_components.size(); ++i) {
       Component* c = g->_components[i].get();
@@ -300,7 +308,7 @@ void Runtime::DestroyNow(GameObject* go) {
       if (c->_awoken) c->OnDestroy();
       c->_destroyed = true;
       GameObject::ComponentsChanged();
-      if (auto* b = dynamic_cast<Behaviour*>(c)) {
+      if (auto* b = AsBehaviour(c)) {
         StopRoutines(b);
         if (b->_listIndex < _behaviours.size() && _behaviours[b->_listIndex] == b) {
           _behaviours[b->_listIndex] = nullptr;
@@ -327,7 +335,7 @@ void Runtime::DestroyComponentNow(Component* c) {
   if (c->_awoken) c->OnDestroy();
   c->_destroyed = true;
   GameObject::ComponentsChanged();
-  if (auto* b = dynamic_cast<Behaviour*>(c)) {
+  if (auto* b = AsBehaviour(c)) {
     StopRoutines(b);
     if (b->_listIndex < _behaviours.size() && _behaviours[b->_listIndex] == b) {
       _behaviours[b->_listIndex] = nullptr;

@@ -1,6 +1,9 @@
 #include "engine/core/runtime.h"
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
@@ -15,11 +18,26 @@ bool Runs(const Behaviour* b) {
   return b && b->_started && b->enabled() && b->gameObject && b->gameObject->activeInHierarchy();
 }
 
+// Leaving a level frees every copy at once: some ten blocks each, four of them small. The C
+// library keeps small freed blocks apart, unmerged, until a large free makes it sweep them all
+// together, and that sweep visits them scattered across the whole level's memory: by 10,000
+// copies it is most of an unload's time. Merged as they are freed, in the order they were made,
+// they join neighbours freed just before them, still in the cache. (Small blocks freed and
+// taken again at once, as most are, never reach this: the per-thread cache in front serves them.)
+void MergeSmallBlocksAsFreed() {
+#if defined(__GLIBC__)
+  mallopt(M_MXFAST, 0);
+#endif
+}
+
 }  // namespace
 
 Runtime& Runtime::Get() {
   // Never destroyed: components may run code at exit that still asks for the runtime.
-  static Runtime* runtime = new Runtime();
+  static Runtime* runtime = [] {
+    MergeSmallBlocksAsFreed();
+    return new Runtime();
+  }();
   return *runtime;
 }
 

@@ -123,7 +123,7 @@ struct Cue {
   float x = 0;          // where the player was when the replay made the change
   int way = 0;          // +1 running right, -1 left
   int after = 0;        // frames after reaching x (the replay made it on a frame the player did not move)
-  bool ground = false;  // a jump the replay pressed standing: the copy presses it standing too
+  bool ground = false;  // a jump the replay pressed standing (or landing): the copy presses it standing
   int holdOf = -1;      // a release kept the hold's length after its press (the change's index)
   int hold = 0;         // that length, in frames
 };
@@ -232,8 +232,8 @@ struct Attempt {
 class Corrector {
  public:
   static constexpr int kOffsets[] = {1, -1, 2, -2, 3, -3};
-  static constexpr size_t kChanges = 3;    // changes before a failure that are tried
-  static constexpr int kProgress = 30;  // frames further a correction must get to be kept
+  static constexpr size_t kChanges = 3;  // changes before a failure that are tried
+  static constexpr int kProgress = 30;   // frames further a correction must get to be kept
 
   Corrector(size_t shifted, int reach, int budget) : _shifted(shifted), _reach(reach), _budget(budget) {}
 

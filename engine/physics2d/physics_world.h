@@ -18,6 +18,7 @@
 #include "engine/physics2d/collider_geometry.h"
 #include "engine/physics2d/raycast_hit2d.h"
 #include "engine/physics2d/mover_grid.h"
+#include "engine/physics2d/packed_boxes.h"
 #include "engine/physics2d/tile_grid.h"
 
 namespace bb {
@@ -108,7 +109,8 @@ class PhysicsWorld : public EngineSystem {
   void QueryPieces(const b2AABB& box, F&& fn) const;
   // The same pieces (and maybe others near them, some more than once) found through the ray
   // structures, which keep standing and moving ones apart; for callers to whom order and repeats
-  // make no difference. Each piece whose bounds touch the box is among them.
+  // make no difference. Each piece whose bounds touch the box is among them: fn(const Leaf&),
+  // whose serial, object and collider are the record's, at hand without reading the record.
   template <class F>
   void QueryPiecesAnyOrder(const b2AABB& box, F&& fn) const;
   // Rebuilds a record whose transform changed since it was built (or always, when forced).
@@ -178,6 +180,8 @@ class PhysicsWorld : public EngineSystem {
   uint64_t _nearbyEdits = ~uint64_t{0};
   b2AABB _nearbyBox{};
   std::vector<Leaf> _nearby;
+  PackedBoxes _nearbyBoxes;            // their boxes, for the first test of every ray
+  std::vector<uint32_t> _nearbyPicked;  // scratch: those a ray's bounds touch
   std::vector<ColliderRecord> _records;
   std::vector<int> _freeSlots;
   std::vector<int> _pending;
@@ -235,7 +239,7 @@ void PhysicsWorld::QueryPiecesAnyOrder(const b2AABB& box, F&& fn) const {
   b2AABB wide = box;
   wide.lowerBound -= b2Vec2(0.05f, 0.05f);
   wide.upperBound += b2Vec2(0.05f, 0.05f);
-  ForEachRayLeaf(wide, [&](const Leaf& leaf) { fn(leaf.slot, static_cast<size_t>(leaf.piece)); });
+  ForEachRayLeaf(wide, [&](const Leaf& leaf) { fn(leaf); });
 }
 
 }  // namespace bb::physics

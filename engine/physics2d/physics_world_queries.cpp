@@ -103,8 +103,14 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
   MaintainGrid();
   RaycastHit2D hit;
   if (!_hasExtent || mask == 0) return hit;
-  float dirLength = direction.magnitude();
-  Vector2 unit = dirLength > 0 && std::isfinite(dirLength) ? direction / dirLength : Vector2{};
+  // Most rays go along an axis with a unit direction: its length is 1 and dividing by it changes
+  // nothing, so the root and the division (a long chain of waits) are left out.
+  float dirLength = 1;
+  Vector2 unit = direction;
+  if (direction.sqrMagnitude() != 1) {
+    dirLength = direction.magnitude();
+    unit = dirLength > 0 && std::isfinite(dirLength) ? direction / dirLength : Vector2{};
+  }
   if (!(distance >= 0)) distance = 0;  // negative or NaN: only the start point counts
   b2Vec2 p1(origin.x, origin.y);
   float length = dirLength > 0 ? LengthWithin(_extent, p1, distance) : 0.f;
@@ -185,8 +191,11 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
     if (length <= kNearbyLength && Near(p1) && Near(p1 + delta)) {
       const b2AABB bounds = SegmentBounds(p1, delta);
       if (!NearbyCovers(bounds)) GatherNearby(bounds);
-      for (const Leaf& leaf : _nearby)
-        if (b2TestOverlap(leaf.box, bounds)) consider(leaf);
+      // Picked four at a time (most of them miss, unpredictably), then looked at in the same
+      // order as the list.
+      const uint32_t* picked = _nearbyPicked.data();
+      const size_t count = _nearbyBoxes.Touching(bounds, _nearbyPicked.data());
+      for (size_t k = 0; k < count; ++k) consider(_nearby[picked[k]]);
     } else {
       _grid.Segment(p1, delta, best.fraction, consider);
       _movers.Segment(p1, delta, best.fraction, consider);
@@ -247,7 +256,12 @@ void PhysicsWorld::GatherNearby(const b2AABB& box) {
   _nearbyBox.upperBound += b2Vec2(kNearbyMargin, kNearbyMargin);
   _nearbyEdits = _rayEdits;
   _nearby.clear();
-  ForEachRayLeaf(_nearbyBox, [this](const Leaf& leaf) { _nearby.push_back(leaf); });
+  _nearbyBoxes.Clear();
+  ForEachRayLeaf(_nearbyBox, [this](const Leaf& leaf) {
+    _nearby.push_back(leaf);
+    _nearbyBoxes.Add(leaf.box);
+  });
+  if (_nearbyPicked.size() < _nearby.size()) _nearbyPicked.resize(_nearby.capacity());
 }
 
 void PhysicsWorld::Overlap(Vector2 centre, float radius, uint32_t mask, std::vector<Collider2D*>* all,
@@ -266,10 +280,10 @@ void PhysicsWorld::Overlap(Vector2 centre, float radius, uint32_t mask, std::vec
   std::vector<const ColliderRecord*> found;
   // The answer is the earliest made of what is found, and the list is sorted and without repeats:
   // the grids, which keep the small moving pieces apart from the tiles, do for the whole tree.
-  QueryPiecesAnyOrder(box, [&](int slot, size_t pieceIndex) {
-    const ColliderRecord& rec = _records[static_cast<size_t>(slot)];
-    if (!OnMask(rec.collider->gameObject, mask)) return;
-    if (PointDistance(rec.pieces[pieceIndex], c) > radius + kSlack) return;
+  QueryPiecesAnyOrder(box, [&](const Leaf& leaf) {
+    if (!OnMask(leaf.object, mask)) return;
+    const ColliderRecord& rec = _records[static_cast<size_t>(leaf.slot)];
+    if (PointDistance(rec.pieces[leaf.piece], c) > radius + kSlack) return;
     if (!best || rec.serial < best->serial) best = &rec;
     if (all) found.push_back(&rec);
   });

@@ -114,16 +114,19 @@ void PhysicsWorld::TriggerPass() {
       box.lowerBound -= b2Vec2(kTouch, kTouch);
       box.upperBound += b2Vec2(kTouch, kTouch);
       // Pairs are keyed and events sorted: the order pieces are found in makes no difference.
-      QueryPiecesAnyOrder(box, [&](int otherSlot, size_t) {
+      // The tests that turn a piece down are independent: the cheapest (on what the leaf holds)
+      // go first, and most pieces met (the ground under a walker) fail them.
+      QueryPiecesAnyOrder(box, [&](const Leaf& leaf) {
+        const int otherSlot = leaf.slot;
         if (otherSlot == slot) return;
+        const Collider2D* ca = rec.collider;
+        const Collider2D* cb = leaf.collider;
+        if (!ca->isTrigger && !cb->isTrigger) return;
         const ColliderRecord& other = _records[static_cast<size_t>(otherSlot)];
         if (other.body == rec.body) return;  // parts of one body never pair
         // Two bodies find each other; the earlier created one speaks for the pair.
         if (other.body && other.serial < rec.serial) return;
-        const Collider2D* ca = rec.collider;
-        const Collider2D* cb = other.collider;
-        if (!ca->isTrigger && !cb->isTrigger) return;
-        if (Physics2D::GetIgnoreLayerCollision(ca->gameObject->layer, cb->gameObject->layer)) return;
+        if (Physics2D::GetIgnoreLayerCollision(ca->gameObject->layer, leaf.object->layer)) return;
         uint64_t key = KeyOf(rec.serial, other.serial);
         auto it = _pairs.find(key);
         if (it != _pairs.end() && it->second.seenStep == _step) return;  // already found this step

@@ -65,6 +65,7 @@ void TileGrid::Clear() {
   _reach = b2Vec2(0, 0);
   _start.clear();
   _entries.clear();
+  _boxes.clear();
   _live = _dead = 0;
 }
 
@@ -80,6 +81,8 @@ void TileGrid::Build(const std::vector<Leaf>& pieces) {
   _entries.resize(_start.back());
   _fill.assign(_start.begin(), _start.end() - 1);
   for (const Leaf& p : pieces) _entries[_fill[CellOf(p.box)]++] = p;
+  _boxes.resize(_entries.size());
+  for (size_t i = 0; i < _entries.size(); ++i) _boxes[i] = _entries[i].box;
   _live = pieces.size();
   _dead = 0;
 }

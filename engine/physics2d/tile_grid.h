@@ -33,6 +33,13 @@ struct Leaf {
   bool onePiece = true;  // the only piece of its collider
 };
 
+// b2TestOverlap(a, b) as one expression without branches, for loops over many boxes of which
+// most miss, unpredictably.
+inline bool Overlaps(const b2AABB& a, const b2AABB& b) {
+  return !((b.lowerBound.x - a.upperBound.x > 0.0f) | (b.lowerBound.y - a.upperBound.y > 0.0f) |
+           (a.lowerBound.x - b.upperBound.x > 0.0f) | (a.lowerBound.y - b.upperBound.y > 0.0f));
+}
+
 class TileGrid {
  public:
   // Picks a cell size for these pieces (their typical size, coarser when the area is sparse).
@@ -56,9 +63,9 @@ class TileGrid {
   // Calls fn(entry) for the live entries whose bounds overlap the box, each once.
   template <class F>
   void Box(const b2AABB& box, F&& fn) const {
-    Cells(box, [&](size_t cell) {
-      for (uint32_t i = _start[cell], end = _start[cell + 1]; i < end; ++i)
-        if (_entries[i].slot >= 0 && b2TestOverlap(_entries[i].box, box)) fn(_entries[i]);
+    Cells(box, [&](uint32_t begin, uint32_t end) {
+      for (uint32_t i = begin; i < end; ++i)
+        if (Overlaps(_boxes[i], box) && _entries[i].slot >= 0) fn(_entries[i]);
     });
   }
 
@@ -66,7 +73,8 @@ class TileGrid {
   int Col(float x) const;
   int Row(float y) const;
   size_t CellOf(const b2AABB& box) const;
-  // Every cell a piece touching `box` may be filed under.
+  // The entries of every cell a piece touching `box` may be filed under, cell by cell in rows:
+  // fn(begin, end) once for each row, as the cells of a row are filed one after the other.
   template <class F>
   void Cells(b2AABB box, F&& fn) const;
 
@@ -76,6 +84,9 @@ class TileGrid {
   int _cols = 0, _rows = 0;
   std::vector<uint32_t> _start;  // cols * rows + 1 offsets into _entries, row by row
   std::vector<Leaf> _entries;
+  // Their boxes again, packed: a box lookup reads only these until one touches (a level's tiles
+  // are far more than the caches hold, and most of those looked at miss).
+  std::vector<b2AABB> _boxes;
   std::vector<uint32_t> _fill;  // scratch for Build
   size_t _live = 0, _dead = 0;
 };
@@ -107,19 +118,19 @@ void TileGrid::Cells(b2AABB box, F&& fn) const {
     return;
   const int c0 = Col(box.lowerBound.x), c1 = Col(box.upperBound.x);
   const int r0 = Row(box.lowerBound.y), r1 = Row(box.upperBound.y);
-  for (int r = r0; r <= r1; ++r)
-    for (int c = c0; c <= c1; ++c) {
-      const size_t cell = size_t(r) * size_t(_cols) + size_t(c);
-      fn(cell);
-    }
+  if (c1 < c0) return;  // a box turned inside out (or not a number) holds no cell
+  for (int r = r0; r <= r1; ++r) {
+    const size_t first = size_t(r) * size_t(_cols) + size_t(c0);
+    fn(_start[first], _start[first + size_t(c1 - c0) + 1]);
+  }
 }
 
 template <class F>
 void TileGrid::Segment(b2Vec2 p1, b2Vec2 d, const float& clip, F&& fn) const {
   if (_live == 0) return;
   ForEachSegmentStretch(p1, d, clip, _cell, [&](const b2AABB& box) {
-    Cells(box, [&](size_t cell) {
-      for (uint32_t i = _start[cell], end = _start[cell + 1]; i < end; ++i)
+    Cells(box, [&](uint32_t begin, uint32_t end) {
+      for (uint32_t i = begin; i < end; ++i)
         if (_entries[i].slot >= 0) fn(_entries[i]);
     });
   });

@@ -197,8 +197,9 @@ void TamberController::HandleMovingPlatforms() {
   _movingPlatformCurrentGravity = _movingPlatformsGravity;
 
   _newPosition.y = carried.y * dt;
-  // A step of no duration carries nothing and has no speed to derive.
-  if (dt > 0) _speed = -_newPosition / dt;
+  // A step of no duration carries nothing and has no speed to derive. The rider's own step keeps
+  // its way: turned round, the side rays would look away from a wall the rider walks into.
+  if (dt > 0) _speed = Vector2(_newPosition.x / dt, -_newPosition.y / dt);
 
   SetRaysParameters();
 }

@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -143,24 +142,30 @@ SearchResult Search(const SearchOptions& o) {
     }
     std::sort(generation.begin(), generation.end(),
               [](const Branch& a, const Branch& b) { return Ahead(a.report, b.report); });
-    std::set<std::uint64_t> seen;
-    int kept = 0;
-    for (Branch& b : generation) {
-      const bool alive = b.report.status == static_cast<std::int32_t>(Status::PLAYING);
-      if (alive && !result.cleared && kept < o.beam && seen.insert(b.report.key).second &&
-          result.states + moveCount <= o.maxStates) {
-        Command c;
-        c.count = moveCount;
-        for (int m = 0; m < moveCount; ++m) c.moves[m] = m;
-        SendAll(b.fd, &c, sizeof c);
-        ::close(b.fd);
-        ++kept;
-        result.states += moveCount;
-        result.bestX = std::max(result.bestX, b.report.x);
-      } else {
-        End(b);
-      }
+    std::vector<Report> reports;
+    std::vector<bool> alive;
+    for (const Branch& b : generation) {
+      reports.push_back(b.report);
+      alive.push_back(b.report.status == static_cast<std::int32_t>(Status::PLAYING) && !result.cleared);
     }
+    std::vector<bool> goesOn(generation.size(), false);
+    int kept = 0;
+    for (std::size_t i : Survivors(reports, alive, o.beam, kClimberSlots)) {
+      if (result.states + moveCount > o.maxStates) break;
+      Branch& b = generation[i];
+      Command c;
+      c.count = moveCount;
+      for (int m = 0; m < moveCount; ++m) c.moves[m] = m;
+      SendAll(b.fd, &c, sizeof c);
+      ::close(b.fd);
+      b.fd = -1;
+      goesOn[i] = true;
+      ++kept;
+      result.states += moveCount;
+      result.bestX = std::max(result.bestX, b.report.x);
+    }
+    for (std::size_t i = 0; i < generation.size(); ++i)
+      if (!goesOn[i]) End(generation[i]);
     if (o.verbose && round % 10 == 0)
       std::fprintf(stderr, "autoplay: level %d round %d: %zu branches, best x %.1f, %ld states, boss %d, front at x %.1f y %.1f"
                    " after %d descents\n", o.level, round, generation.size(), result.bestX, result.states,

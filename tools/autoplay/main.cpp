@@ -38,6 +38,7 @@ namespace {
 struct Verdict {
   bool cleared = false;
   int stars = 0;
+  int coins = 0;
   std::string why;
 };
 
@@ -57,6 +58,7 @@ Verdict Replay(const std::string& data, int level, const std::string& script) {
   if (!std::filesystem::exists(script)) return v.why = "no replay", v;
   const autoplay::ScratchFolder scratch("verify");
   const std::string base = scratch.File("run");
+  std::fflush(stdout);  // or the child's freopen writes what is still buffered a second time
   const pid_t pid = ::fork();
   if (pid == 0) {
     std::freopen((base + ".out").c_str(), "w", stdout);
@@ -80,6 +82,7 @@ Verdict Replay(const std::string& data, int level, const std::string& script) {
   if (!state.is_object()) return v.why = "the run printed no state", v;
   v.cleared = state.value("result", std::string()) == "cleared";
   v.stars = state.value("stars", 0);
+  v.coins = state.value("coins", 0);
   if (!v.cleared) {
     const auto player = state.value("player", nlohmann::json());
     v.why = "result " + state.value("result", std::string("?")) + ", player at x " +
@@ -147,8 +150,20 @@ void ReportWindows(int level, const autoplay::WindowResult& r) {
 
 // The search's timings stand wherever its moves fell; settled, each change is as far from
 // failing as the level lets it be. Then the figures a person feels.
+// Settling judges a move by the clear alone: one that skips the bonus area or a row of coins
+// still counts, and the way the search chose is lost. Such a settled replay gives way to the one found.
 void Figures(const autoplay::SearchOptions& o, int level, const std::string& script, int& failures) {
-  const autoplay::WindowResult w = MeasureWindows(o, level, script, true);
+  const std::string found = script + ".found";
+  std::filesystem::copy_file(script, found, std::filesystem::copy_options::overwrite_existing);
+  const int coinsFound = Replay(o.data, level, script).coins;
+  autoplay::WindowResult w = MeasureWindows(o, level, script, true);
+  if (const int coinsSettled = Replay(o.data, level, script).coins; coinsSettled < coinsFound) {
+    std::printf("level %3d: settled, the replay took %d coins, not %d: it is kept as found\n", level, coinsSettled,
+                coinsFound);
+    std::filesystem::copy_file(found, script, std::filesystem::copy_options::overwrite_existing);
+    w = MeasureWindows(o, level, script, false);
+  }
+  std::filesystem::remove(found);
   if (w.ran) ReportWindows(level, w);
   else std::printf("level %3d: the replay did not clear under the prober\n", level);
   const Verdict settled = Replay(o.data, level, script);
@@ -270,14 +285,14 @@ int main(int argc, char** argv) {
       continue;
     }
     autoplay::SearchResult r = autoplay::Search(o);
-    Verdict v = r.cleared ? Replay(o.data, level, o.out) : Verdict{false, 0, "not found"};
+    Verdict v = r.cleared ? Replay(o.data, level, o.out) : Verdict{false, 0, 0, "not found"};
     if (!v.cleared && goal == "auto") {
       // No way through the bonus area: the finish alone.
       o.bonusGoal = false;
       const long before = r.states;
       r = autoplay::Search(o);
       r.states += before;
-      v = r.cleared ? Replay(o.data, level, o.out) : Verdict{false, 0, "not found"};
+      v = r.cleared ? Replay(o.data, level, o.out) : Verdict{false, 0, 0, "not found"};
     }
     if (v.cleared) std::ofstream(o.out, std::ios::app) << "# effort " << r.states << " states\n";
     if (v.cleared) {

@@ -30,6 +30,7 @@ struct Report {
   std::int32_t jumps = 0;  // jump presses so far: a person does not hop without a reason
   std::int32_t coins = 0;
   std::int32_t changes = 0;  // input changes so far: every one is something a person has to do
+  std::int32_t grounded = 0;  // 1: standing on something (the ground, a lift, a wall's top)
 };
 
 constexpr int kMaxBranches = 16;

@@ -14,6 +14,10 @@
 // search does not depend on the order the branches report in.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <vector>
 
 #include "tools/autoplay/protocol.h"
 
@@ -37,7 +41,13 @@ inline bool Ahead(const Report& a, const Report& b) {
   // Given the bonus area as a goal: a branch further through the passages is ahead, and while a
   // marker is still wanted, the one nearer it: beside it, then level with it (on its pipe).
   if (a.descents != b.descents) return a.descents > b.descents;
-  if (a.hasTarget && b.hasTarget) {
+  // On the way down a passage the inputs do nothing until it ends: the branch deeper in it is the
+  // one further on. By the marker's height, every branch that has just stepped in would be ahead
+  // of the ones about to arrive, and the beam would never see a descent through.
+  if (a.descents % 2 == 1) {
+    const long ad = std::lround(a.y * 2), bd = std::lround(b.y * 2);
+    if (ad != bd) return ad < bd;
+  } else if (a.hasTarget && b.hasTarget) {
     const long ad = std::lround(std::abs(a.x - a.targetX) * 2), bd = std::lround(std::abs(b.x - b.targetX) * 2);
     if (ad != bd) return ad < bd;
     const long ah = std::lround(std::abs(a.y - a.targetY) * 2), bh = std::lround(std::abs(b.y - b.targetY) * 2);
@@ -63,6 +73,38 @@ inline bool Ahead(const Report& a, const Report& b) {
   }
   if (a.frame != b.frame) return a.frame < b.frame;
   return a.path < b.path;
+}
+
+// Slots of the beam kept for the highest branches standing on something. Distance alone crowds
+// them out where the way on is up: beside a lift, the branches pressing on the wall are ahead of
+// the ones riding it, and when those all fall (or the lift carries them into the wall) nothing is
+// left that could have stepped off at the top.
+constexpr int kClimberSlots = 2;
+
+// Which branches of a generation go on: `reports` sorted by Ahead, `alive` saying which still play.
+// The first `beam - climbers` distinct living ones, then the highest grounded of the others (the
+// sooner in that order between equals), then the next by Ahead while slots are left. Two branches
+// with the same key are one. Returns their indices in `reports`, in the order they were chosen.
+inline std::vector<std::size_t> Survivors(const std::vector<Report>& reports, const std::vector<bool>& alive, int beam,
+                                          int climbers) {
+  std::vector<std::size_t> kept;
+  std::set<std::uint64_t> seen;
+  std::vector<std::size_t> rest;
+  const int leaders = std::max(0, beam - std::max(0, climbers));
+  for (std::size_t i = 0; i < reports.size(); ++i) {
+    if (!alive[i] || seen.count(reports[i].key)) continue;
+    if (static_cast<int>(kept.size()) < leaders) kept.push_back(i), seen.insert(reports[i].key);
+    else rest.push_back(i);
+  }
+  std::vector<std::size_t> high;
+  for (std::size_t i : rest)
+    if (reports[i].grounded) high.push_back(i);
+  std::stable_sort(high.begin(), high.end(), [&](std::size_t a, std::size_t b) { return reports[a].y > reports[b].y; });
+  for (std::size_t i : high)
+    if (static_cast<int>(kept.size()) < beam && seen.insert(reports[i].key).second) kept.push_back(i);
+  for (std::size_t i : rest)
+    if (static_cast<int>(kept.size()) < beam && seen.insert(reports[i].key).second) kept.push_back(i);
+  return kept;
 }
 
 }  // namespace autoplay

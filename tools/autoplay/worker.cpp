@@ -166,7 +166,10 @@ class Worker : public bb::EngineSystem {
         r.key ^= h.value() * 0xff51afd7ed558ccdull;
       }
     }
-    if (const bb::CharacterBehavior* p = bb::InputManager::_player.get()) r.health = p->Health();
+    if (bb::CharacterBehavior* p = bb::InputManager::_player.get()) {
+      r.health = p->Health();
+      if (const bb::TamberController* c = p->Controller()) r.grounded = c->State().IsGrounded();
+    }
     if (Settings().bonusGoal) {
       r.descents = 2 * _descents + (_goingThrough ? 1 : 0);
       const bb::Vector3 target = _descents == 0 ? _entryMarker : _descents == 1 ? _exitMarker : bb::Vector3(kNoMarker, 0, 0);

@@ -2,6 +2,7 @@
 // still answers as a ray walked through the whole world would, whatever changed since the last.
 #include <functional>
 #include <random>
+#include <string>
 
 #include "engine/core/game_object.h"
 #include "tests/engine/physics2d/physics_fixture.h"
@@ -151,6 +152,55 @@ TEST_F(PhysicsTest, ShortRaysFindWhatLongRaysFindWithinTheirReach) {
   }
   EXPECT_GT(hits, 300);  // the field is dense enough for the comparison to mean something
 }
+
+// A ray along an axis with a unit direction takes a shorter way to its unit vector; the same ray
+// given a longer direction takes the general one. Both must answer alike, to the bit: from
+// outside, from inside a box, along its edge, short and long, hitting and missing.
+struct AxisRay {
+  const char* name;
+  Vector2 origin, unit;
+  float distance;
+};
+void PrintTo(const AxisRay& c, std::ostream* os) { *os << c.name; }
+
+class UnitDirection : public PhysicsTest, public ::testing::WithParamInterface<AxisRay> {
+ protected:
+  void SetUp() override {
+    PhysicsTest::SetUp();
+    Box("ground", {0, -1, 0}, {10, 1}, kSolid);
+    Box("post", {1, 0, 0}, {0.5f, 0.5f}, kSolid);
+    Box("far", {30, 0, 0}, {1, 3}, kSolid);
+    Body(Box("mover", {-1.3f, 0.2f, 0}, {0.4f, 0.4f}, kSolid)->gameObject, RigidbodyType2D::Kinematic);
+  }
+};
+
+TEST_P(UnitDirection, AnswersAsTheSameRayGivenALongerDirection) {
+  const AxisRay& c = GetParam();
+  const RaycastHit2D unit = Physics2D::Raycast(c.origin, c.unit, c.distance, kSolidMask);
+  for (float scale : {2.5f, 0.25f, 7.f}) {
+    const RaycastHit2D scaled = Physics2D::Raycast(c.origin, c.unit * scale, c.distance, kSolidMask);
+    EXPECT_EQ(unit.collider, scaled.collider) << scale;
+    EXPECT_EQ(unit.distance, scaled.distance) << scale;
+    EXPECT_EQ(unit.fraction, scaled.fraction) << scale;
+    EXPECT_EQ(unit.point.x, scaled.point.x) << scale;
+    EXPECT_EQ(unit.point.y, scaled.point.y) << scale;
+    EXPECT_EQ(unit.normal.x, scaled.normal.x) << scale;
+    EXPECT_EQ(unit.normal.y, scaled.normal.y) << scale;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, UnitDirection,
+    ::testing::Values(AxisRay{"RightOntoThePost", {0, 0.1f}, {1, 0}, 1.9f},
+                      AxisRay{"DownOntoTheGround", {0.3f, 0.6f}, {0, -1}, 0.9f},
+                      AxisRay{"UpFromInsideTheGround", {2, -1.2f}, {0, 1}, 0.5f},
+                      AxisRay{"LeftOntoTheMover", {0, 0.2f}, {-1, 0}, 1.5f},
+                      AxisRay{"AlongTheGroundsTop", {-3, -0.5f}, {1, 0}, 1.5f},
+                      AxisRay{"ShortOfThePost", {0, 0}, {1, 0}, 0.4f},
+                      AxisRay{"LongToTheFarWall", {2, 0.5f}, {1, 0}, 50},
+                      AxisRay{"LongAndMissing", {2, 4}, {1, 0}, 50},
+                      AxisRay{"OfNoLength", {1, 0}, {0, -1}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace bb::test

@@ -55,6 +55,41 @@ INSTANTIATE_TEST_SUITE_P(Controller, Carried,
                                            RouteCase{"Down", {0, -4, 0}}, RouteCase{"Diagonal", {3, 3, 0}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A lift beside a wall: a rider walking into the wall is stopped by it whichever way the lift
+// goes, and at whichever side the wall stands. The carry must not turn the rider's own step
+// round, or the side rays look away from the wall and the rider walks into it.
+struct WallCase {
+  const char* name;
+  float side;   // -1: the wall is on the left, +1 on the right
+  float lift;   // the lift's route upward (negative: downward, 0: it stands)
+};
+void PrintTo(const WallCase& c, std::ostream* os) { *os << c.name; }
+
+class RidingBesideAWall : public Riding, public ::testing::WithParamInterface<WallCase> {};
+
+TEST_P(RidingBesideAWall, StopsTheRiderAtTheWall) {
+  const WallCase& c = GetParam();
+  const float face = c.side * 1.6f;  // the wall's face, a tenth beyond the lift's edge
+  Block("wall", {c.side > 0 ? face : face - 1, -10}, {c.side > 0 ? face + 1 : face, 10});
+  Platform({0, 1}, {0, c.lift == 0 ? 0.001f : c.lift, 0}, c.lift == 0 ? 0.01f : 1);
+  TamberController* body = Body("rider", {0, 1});
+  Steps(3);
+  ASSERT_TRUE(body->State().OnAMovingPlatform);
+  for (int i = 0; i < 120; ++i) {
+    body->SetHorizontalForce(3 * c.side);
+    Steps(1);
+    if (c.side > 0) ASSERT_LE(Right(body), face + kTol) << "step " << i;
+    else ASSERT_GE(X(body) - 0.5f, face - kTol) << "step " << i;
+  }
+  EXPECT_TRUE(c.side > 0 ? body->State().IsCollidingRight : body->State().IsCollidingLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controller, RidingBesideAWall,
+                         ::testing::Values(WallCase{"RightWallLiftUp", 1, 4}, WallCase{"RightWallLiftDown", 1, -4},
+                                           WallCase{"RightWallLiftStill", 1, 0}, WallCase{"LeftWallLiftUp", -1, 4},
+                                           WallCase{"LeftWallLiftDown", -1, -4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Riding, IsNotSpeedClampedWhileCarriedButIsOnTheGround) {
   Block("ground", {10, -1}, {30, 0});
   Platform({0, 1}, {0.001f, 0, 0}, 0.01f);  // hardly moves

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <vector>
 
 namespace autoplay {
 namespace {
@@ -23,6 +24,8 @@ struct At {
   At& Jumps(int n) { return r.jumps = n, *this; }
   At& Coins(int n) { return r.coins = n, *this; }
   At& Changes(int n) { return r.changes = n, *this; }
+  At& Grounded() { return r.grounded = 1, *this; }
+  At& Key(std::uint64_t k) { return r.key = k, *this; }
   // Given the bonus area as a goal: the stage of the trip, and the marker still wanted (if any).
   At& Passages(int descents, float markerX = -1, float markerY = 3) {
     r.descents = descents, r.hasTarget = markerX >= 0, r.targetX = markerX, r.targetY = markerY;
@@ -58,6 +61,8 @@ const AheadCase kCases[] = {
     {"ButNotTwo", At(82).NoBoss().Coins(5).r, At(80).NoBoss().Coins(6).r},
     {"OnTheBonusTripDeeperIsAhead", At(60).NoBoss().Passages(2, 90).r, At(120).NoBoss().Passages(0, 50).r},
     {"GoingDownBeatsStandingOnTheMarker", At(50, -2).NoBoss().Passages(1, 50).r, At(50, 3).NoBoss().Passages(0, 50).r},
+    {"DeeperDownThePassageIsAhead", At(50, 0.5f).NoBoss().Passages(1, 50, 5).r, At(50, 3.8f).NoBoss().Passages(1, 50, 5).r},
+    {"DeeperDownTheWayOutIsAhead", At(205, -2).NoBoss().Passages(3, 136, 1).r, At(205, 2.5f).NoBoss().Passages(3, 136, 1).r},
     {"NearerTheWantedMarkerIsAhead", At(48).NoBoss().Passages(0, 50).r, At(56).NoBoss().Passages(0, 50).r},
     {"OnTheMarkersPipeBeatsBesideIt", At(50, 3).NoBoss().Passages(2, 50).r, At(50, 1).NoBoss().Passages(2, 50).r},
     {"OnTheMarkersPipeBeatsJumpingOverIt", At(50, 3.2f).NoBoss().Passages(2, 50).r, At(50, 6).NoBoss().Passages(2, 50).r},
@@ -88,6 +93,48 @@ TEST(Ranking, NoBranchIsAheadOfItself) {
     EXPECT_FALSE(Ahead(c.second, c.second));
   }
 }
+
+// A generation already sorted by Ahead: which of its branches go on.
+struct SurvivorsCase {
+  const char* name;
+  std::vector<Report> branches;
+  std::vector<bool> alive;
+  int beam, climbers;
+  std::vector<std::size_t> kept;
+};
+void PrintTo(const SurvivorsCase& c, std::ostream* os) { *os << c.name; }
+
+class Beam : public ::testing::TestWithParam<SurvivorsCase> {};
+
+TEST_P(Beam, KeepsTheLeadersAndTheHighestStanding) {
+  const SurvivorsCase& c = GetParam();
+  EXPECT_EQ(Survivors(c.branches, c.alive, c.beam, c.climbers), c.kept);
+}
+
+// Beside a lift: the leaders press on the wall (x 79, in the air), the riders stand lower on the way.
+const SurvivorsCase kBeams[] = {
+    {"WithoutClimbersTheLeadersAlone",
+     {At(80).Key(1).r, At(79).Key(2).r, At(78, 4).Grounded().Key(3).r},
+     {true, true, true}, 2, 0, {0, 1}},
+    {"ARiderHigherUpTakesAClimbersSlot",
+     {At(79, 5).Key(1).r, At(79, 4).Key(2).r, At(79, 3).Key(3).r, At(78, 2).Grounded().Key(4).r,
+      At(78, 4).Grounded().Key(5).r},
+     {true, true, true, true, true}, 3, 1, {0, 1, 4}},
+    {"SlotsNoClimberFillsGoByTheOrder",
+     {At(80).Key(1).r, At(79).Key(2).r, At(78).Key(3).r, At(77).Key(4).r},
+     {true, true, true, true}, 3, 2, {0, 1, 2}},
+    {"TheSameStateIsOneBranch",
+     {At(80).Key(1).r, At(80).Key(1).r, At(78, 3).Grounded().Key(2).r, At(78, 3).Grounded().Key(2).r},
+     {true, true, true, true}, 3, 1, {0, 2}},
+    {"TheFallenGoNoFurther",
+     {At(82, -4).Key(1).r, At(81, -3).Key(2).r, At(78, 3).Grounded().Key(3).r, At(77).Key(4).r},
+     {false, false, true, true}, 2, 1, {2, 3}},
+    {"EqualHeightsGoByTheOrder",
+     {At(80).Key(1).r, At(79, 3).Grounded().Key(2).r, At(78, 3).Grounded().Key(3).r},
+     {true, true, true}, 2, 1, {0, 1}},
+};
+INSTANTIATE_TEST_SUITE_P(Generations, Beam, ::testing::ValuesIn(kBeams),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace autoplay

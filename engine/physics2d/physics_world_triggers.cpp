@@ -88,7 +88,7 @@ const Listeners& Listeners::Of(const GameObject* go) {
     behaviours.clear();
     hooks = 0;
     for (auto& c : comps)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+      if (auto* b = AsBehaviour(c.get())) {
         behaviours.push_back(b);
         hooks |= b->_hooks;
       }

@@ -1,8 +1,12 @@
 #pragma once
 // How exact a replay has to be: for every input change it makes (the lines of one frame), how
 // many frames earlier or later it may come and the level still clears without a heart lost. The
-// replay is played once; before each change the running game forks one copy per shifted timing,
-// each plays on to the end with only that change moved.
+// replay is played once to see where the player is at each change, then again, and before each
+// change the running game forks one copy per shifted timing. Each copy plays on to the end with
+// that change moved by its shift alone; the changes after it follow the player as a person's
+// would (tools/autoplay/timing.h, Cue), within `followFrames` of their own time. A copy that
+// fails is played again with a change made just before the failure retimed by a few frames, as a
+// person corrects (Corrector); it fails only when no such correction clears.
 // Settling moves each change, as the replay reaches it, to the middle of the shifts that clear,
 // so a replay found by the search stands as far from failing as the level lets it.
 #include <string>
@@ -17,6 +21,9 @@ struct WindowOptions {
   int maxShift = 8;      // frames tried either way
   int graceFrames = 600; // how long after the replay's last change a shifted copy may take to clear
   int jobs = 4;          // shifted copies that play at once
+  int followFrames = 10; // how far a later change may move to meet the player where it met him
+  int corrections = 12;  // attempts a failing copy may make with a later change retimed
+  int reachFrames = 60;  // how long before a failure the changes retimed may have been made
   bool settle = false;   // move each change to the middle of its clearing shifts as the replay goes
   bool verbose = false;  // every change's shifts on stderr
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <sstream>
 
@@ -113,6 +114,208 @@ const RangeCase kRanges[] = {
     {"LopsidedMovesTowardsTheRoom", "...o|oooo", -1, 4, 1, 1},
 };
 INSTANTIATE_TEST_SUITE_P(Outcomes, ClearingShifts, ::testing::ValuesIn(kRanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A track written as steps: each character one frame, from x 10 at counter 0. '>' a step of 0.2
+// right, '<' left, '-' standing, 'g' a step right on the ground, 'n' no player yet.
+std::vector<Where> Track(const char* steps) {
+  std::vector<Where> t;
+  float x = 10;
+  for (const char* p = steps; *p; ++p) {
+    if (*p == 'n') {
+      t.push_back({std::nanf(""), false});
+      continue;
+    }
+    x += *p == '>' || *p == 'g' ? 0.2f : *p == '<' ? -0.2f : 0.0f;
+    t.push_back({x, *p == 'g'});
+  }
+  return t;
+}
+
+struct CueCase {
+  const char* name;
+  const char* steps;  // the change is made at the last counter
+  bool keyed;
+  int way, after;
+};
+void PrintTo(const CueCase& c, std::ostream* os) { *os << c.name; }
+
+class ChangeCue : public ::testing::TestWithParam<CueCase> {};
+
+TEST_P(ChangeCue, KeysToXOnlyWhileThePlayerRunsOneWay) {
+  const CueCase& c = GetParam();
+  const std::vector<Where> t = Track(c.steps);
+  const int due = static_cast<int>(t.size()) - 1;
+  const Cue cue = CueFor(t, due, 4);
+  EXPECT_EQ(cue.keyed, c.keyed);
+  if (!c.keyed) return;
+  EXPECT_EQ(cue.way, c.way);
+  EXPECT_EQ(cue.after, c.after);
+  EXPECT_FLOAT_EQ(cue.x, t.back().x);
+}
+
+const CueCase kCues[] = {
+    {"RunningRight", ">>>>>>>", true, 1, 0},
+    {"RunningLeft", "<<<<<<<", true, -1, 0},
+    // The body is not stepped on every frame: one frame standing in a run is still the run.
+    {"AFrameWithoutAStepInARun", ">>>>->>", true, 1, 0},
+    {"MadeOnTheFrameWithoutAStep", ">>>>>>-", true, 1, 1},
+    {"StandingIsAboutTime", ">>>>-->", false, 0, 0},
+    {"StoodStill", "-------", false, 0, 0},
+    {"TurnedIsAboutTime", ">>>><<<", false, 0, 0},
+    {"TooSoonAfterTheStart", ">>>", false, 0, 0},
+    {"NoPlayerYet", "nn>>>>>", false, 0, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Tracks, ChangeCue, ::testing::ValuesIn(kCues),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct FireCase {
+  const char* name;
+  Cue cue;
+  const char* xs;  // the copy's x from counter 10 on, a character a frame: digit d is x 20 + d/10
+  const char* grounded;  // '1' standing, from counter 10 on
+  int fired;             // the counter the change fires at, -1 not by the end
+};
+void PrintTo(const FireCase& c, std::ostream* os) { *os << c.name; }
+
+class CueFiring : public ::testing::TestWithParam<FireCase> {};
+
+// The change is due at counter 16 and may move 4 frames either way.
+TEST_P(CueFiring, MeetsThePlayerWhereTheReplayDidWithinItsBound) {
+  const FireCase& c = GetParam();
+  int reached = -1, fired = -1;
+  for (int i = 0; c.xs[i] && fired < 0; ++i) {
+    const Where at{20 + (c.xs[i] - '0') / 10.0f, c.grounded[i] == '1'};
+    if (CueFires(c.cue, 16, 4, 10 + i, at, reached)) fired = 10 + i;
+  }
+  EXPECT_EQ(fired, c.fired);
+}
+
+Cue Right(float x, int after = 0, bool ground = false) {
+  Cue c;
+  c.keyed = true, c.x = x, c.way = 1, c.after = after, c.ground = ground;
+  return c;
+}
+Cue Left(float x) {
+  Cue c = Right(x);
+  c.way = -1;
+  return c;
+}
+
+const FireCase kFirings[] = {
+    {"AClockCueFiresOnItsOwnFrame", Cue{}, "0000000000000", "0000000000000", 16},
+    {"OnTimeWhereTheReplayWas", Right(20.6f), "0123456789999", "0000000000000", 16},
+    {"EarlierWhenThePlayerIsAhead", Right(20.6f), "2345678999999", "0000000000000", 14},
+    {"NoSoonerThanItsBound", Right(20.6f), "9999999999999", "0000000000000", 12},
+    {"LaterWhenThePlayerIsBehind", Right(20.6f), "0001234567899", "0000000000000", 18},
+    {"NoLaterThanItsBound", Right(20.6f), "0000000000000", "0000000000000", 20},
+    {"FramesAfterReachingX", Right(20.6f, 1), "0123456678999", "0000000000000", 17},
+    {"RunningLeft", Left(20.4f), "9876543210000", "0000000000000", 15},
+    {"AJumpFromTheFloorWaitsForTheFloor", Right(20.6f, 0, true), "0123456789999", "0000000001111", 19},
+    {"AJumpFromTheFloorAtOnceWhenStanding", Right(20.6f, 0, true), "0123456789999", "1111111111111", 16},
+};
+INSTANTIATE_TEST_SUITE_P(Copies, CueFiring, ::testing::ValuesIn(kFirings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct HoldCase {
+  const char* name;
+  const char* script;
+  size_t change;
+  int press;
+};
+void PrintTo(const HoldCase& c, std::ostream* os) { *os << c.name; }
+
+class ButtonHold : public ::testing::TestWithParam<HoldCase> {};
+
+TEST_P(ButtonHold, AReleaseFollowsItsOwnPress) {
+  const HoldCase& c = GetParam();
+  EXPECT_EQ(HoldOf(Parse(c.script).changes, c.change), c.press);
+}
+
+const HoldCase kHolds[] = {
+    {"AJumpsRelease", "10 Jump 1\n12 Run 1\n20 Jump 0\n", 2, 0},
+    {"APressIsNoRelease", "10 Jump 1\n20 Jump 0\n", 0, -1},
+    {"ReleasedWithOtherInputsIsNoHold", "10 Jump 1\n20 Jump 0\n20 Horizontal 0\n", 1, -1},
+    // Where a run stops is about the place, not how long it went.
+    {"StoppingARunIsNoHold", "10 Horizontal 1\n20 Horizontal 0\n", 1, -1},
+    {"ReleasedWithoutAPress", "20 Jump 0\n", 0, -1},
+};
+INSTANTIATE_TEST_SUITE_P(Scripts, ButtonHold, ::testing::ValuesIn(kHolds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ProgressCase {
+  const char* name;
+  std::vector<float> xs;  // from counter 0
+  int at, longestStall;
+};
+void PrintTo(const ProgressCase& c, std::ostream* os) { *os << c.name; }
+
+class WayOn : public ::testing::TestWithParam<ProgressCase> {};
+
+TEST_P(WayOn, CountsFromTheFurthestRightAndFromEachPipe) {
+  const ProgressCase& c = GetParam();
+  Progress p;
+  for (size_t i = 0; i < c.xs.size(); ++i) p.Step(static_cast<int>(i), c.xs[i]);
+  EXPECT_EQ(p.at, c.at);
+  EXPECT_EQ(p.longestStall, c.longestStall);
+}
+
+const float kNone = std::nanf("");
+const ProgressCase kWays[] = {
+    {"RunningOn", {1, 2, 3, 4}, 3, 0},
+    {"StuckAtAWall", {1, 2, 2, 2, 2}, 1, 3},
+    {"BackAndOnAgainIsNoWayOnUntilPastTheBest", {1, 2, 1.5f, 1.8f, 2, 2.5f}, 5, 3},
+    {"APipeCountsFromWhereItLeads", {50, 51, 10, 10.5f, 10.5f}, 3, 1},
+    // A pipe's passage, with no player out, is time gone without getting further.
+    {"NoPlayerIsNoStep", {kNone, 1, kNone, kNone, 1, 2}, 5, 3},
+};
+INSTANTIATE_TEST_SUITE_P(Tracks, WayOn, ::testing::ValuesIn(kWays),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct CorrectionCase {
+  const char* name;
+  size_t shifted;
+  int budget;
+  std::vector<int> firedAt;
+  std::vector<int> failures;   // each attempt's failure, the first on the cues alone
+  std::vector<std::string> tried;  // the corrections asked for after each ("" when none is left)
+};
+void PrintTo(const CorrectionCase& c, std::ostream* os) { *os << c.name; }
+
+std::string Text(const std::vector<Correction>& cs) {
+  std::string t;
+  for (const Correction& c : cs) t += (t.empty() ? "" : " ") + std::to_string(c.change) + "@" + std::to_string(c.at);
+  return t;
+}
+
+class FailingCopy : public ::testing::TestWithParam<CorrectionCase> {};
+
+// The changes are made at the counters firedAt gives in every attempt; corrections reach 60 frames.
+TEST_P(FailingCopy, RetimesTheChangesJustBeforeItsFailure) {
+  const CorrectionCase& c = GetParam();
+  Corrector corrector(c.shifted, 60, c.budget);
+  std::vector<std::string> tried;
+  for (const int failedAt : c.failures) {
+    Attempt a;
+    a.failedAt = failedAt, a.firedAt = c.firedAt;
+    std::vector<Correction> next;
+    tried.push_back(corrector.Next(a, next) ? Text(next) : "");
+  }
+  EXPECT_EQ(tried, c.tried);
+}
+
+const CorrectionCase kCorrections[] = {
+    {"TheLatestChangeAFrameFirstThenTheOthers", 0, 99, {10, 50, 90, 100}, {110, 110, 110, 110},
+     {"3@101", "2@91", "1@51", "3@99"}},
+    {"NeverTheShiftedChangeNorOnesBeforeIt", 2, 99, {10, 50, 90, 100}, {110, 110, 110},
+     {"3@101", "3@99", "3@102"}},
+    {"OnlyChangesJustBeforeTheFailure", 0, 99, {10, 20, 30, 100}, {110, 110, 110}, {"3@101", "3@99", "3@102"}},
+    {"ChangesAfterTheFailureAreNone", 0, 99, {10, 120}, {110}, {""}},
+    {"ACorrectionThatGetsFurtherIsKept", 0, 99, {10, 50, 90, 100, 180}, {110, 200, 200},
+     {"3@101", "3@101 4@181", "3@101 4@179"}},
+    {"ABudgetSpent", 0, 2, {10, 50, 90, 100}, {110, 110, 110}, {"3@101", "2@91", ""}},
+};
+INSTANTIATE_TEST_SUITE_P(Attempts, FailingCopy, ::testing::ValuesIn(kCorrections),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WindowText, SaysWhenTheWidestShiftTriedStillCleared) {

@@ -12,6 +12,7 @@ class Collider2D;
 
 class Behaviour : public Component {
  public:
+  Behaviour() { _isBehaviour = true; }
   virtual void Start() {}
   virtual void Update() {}
   virtual void FixedUpdate() {}
@@ -32,5 +33,8 @@ class Behaviour : public Component {
   size_t _listIndex = 0;
   int _routineCount = 0;
 };
+
+// The component as a behaviour, or null: what dynamic_cast<Behaviour*> answers, without the search.
+inline Behaviour* AsBehaviour(Component* c) { return c && c->_isBehaviour ? static_cast<Behaviour*>(c) : nullptr; }
 
 }  // namespace bb

@@ -39,6 +39,9 @@ class Component : public Object {
   bool _awoken = false;
   bool _enabledNotified = false;  // OnEnable was sent and OnDisable not yet
   bool _destroyed = false;
+  // Set by Behaviour itself: the lifecycle asks every component it walks whether it is one, and a
+  // flag read from memory it touches anyway costs nothing next to a dynamic_cast.
+  bool _isBehaviour = false;
 
  protected:
   bool _enabled = true;

@@ -1,6 +1,9 @@
 #include "engine/core/runtime.h"
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
@@ -15,11 +18,26 @@ bool Runs(const Behaviour* b) {
   return b && b->_started && b->enabled() && b->gameObject && b->gameObject->activeInHierarchy();
 }
 
+// Leaving a level frees every copy at once: some ten blocks each, four of them small. The C
+// library keeps small freed blocks apart, unmerged, until a large free makes it sweep them all
+// together, and that sweep visits them scattered across the whole level's memory: by 10,000
+// copies it is most of an unload's time. Merged as they are freed, in the order they were made,
+// they join neighbours freed just before them, still in the cache. (Small blocks freed and
+// taken again at once, as most are, never reach this: the per-thread cache in front serves them.)
+void MergeSmallBlocksAsFreed() {
+#if defined(__GLIBC__)
+  mallopt(M_MXFAST, 0);
+#endif
+}
+
 }  // namespace
 
 Runtime& Runtime::Get() {
   // Never destroyed: components may run code at exit that still asks for the runtime.
-  static Runtime* runtime = new Runtime();
+  static Runtime* runtime = [] {
+    MergeSmallBlocksAsFreed();
+    return new Runtime();
+  }();
   return *runtime;
 }
 
@@ -33,12 +51,15 @@ void Time::Reset() {
 }
 
 void Runtime::Reset() {
-  // Index loops: OnDisable and OnDestroy may create objects, which go the same way.
-  for (size_t i = 0; i < _objects.size(); ++i) {
+  // Index loops: OnDisable and OnDestroy may create objects, which go the same way. Once every
+  // object is dead the rest of the list need not be read: a level's copies all hang under one
+  // root, and walking 100,000 of them again only to find each destroyed is a pass over memory
+  // that no longer fits the caches.
+  for (size_t i = 0; i < _objects.size() && _deadObjects != _objects.size(); ++i) {
     GameObject* go = _objects[i].get();
     if (!go->_destroyed && !go->transform->parent()) DestroyNow(go);
   }
-  for (size_t i = 0; i < _objects.size(); ++i) {
+  for (size_t i = 0; i < _objects.size() && _deadObjects != _objects.size(); ++i) {
     GameObject* go = _objects[i].get();
     if (!go->_destroyed) DestroyNow(go);
   }
@@ -148,7 +169,7 @@ void Runtime::Register(GameObject* go, std::unique_ptr<GameObject> owned) {
   go->_inScene = true;
   _objects.push_back(std::move(owned));
   for (auto& c : go->_components) {
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+    if (auto* b = AsBehaviour(c.get())) {
       b->_listIndex = _behaviours.size();
       _behaviours.push_back(b);
       _startQueue.push_back(b);
@@ -198,7 +219,7 @@ void Runtime::Wake(GameObject* go) {
 void Runtime::NotifyEnable(Component* c) {
   if (c->_enabledNotified || !c->enabled() || c->_destroyed || !c->gameObject->activeInHierarchy()) return;
   c->_enabledNotified = true;
-  if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->_started) _startQueueDirty = true;
+  if (auto* b = AsBehaviour(c); b && !b->_started) _startQueueDirty = true;
   c->OnEnable();
 }
 
@@ -210,7 +231,7 @@ void Runtime::NotifyDisable(Component* c) {
 
 void Runtime::ComponentAdded(Component* c) {
   GameObject* go = c->gameObject;
-  if (auto* b = dynamic_cast<Behaviour*>(c)) {
+  if (auto* b = AsBehaviour(c)) {
     b->_listIndex = _behaviours.size();
     _behaviours.push_back(b);
     _startQueue.push_back(b);
@@ -237,7 +258,7 @@ void Runtime::DeactivateTree(GameObject* go) {
   for (size_t i = 0; i < go->_components.size(); ++i) {
     Component* c = go->_components[i].get();
     NotifyDisable(c);
-    if (auto* b = dynamic_cast<Behaviour*>(c)) StopRoutines(b);
+    if (auto* b = AsBehaviour(c)) StopRoutines(b);
   }
   std::vector<Transform*> children = go->transform->children();
   for (Transform* child : children)
@@ -288,11 +309,16 @@ void Runtime::DontDestroyOnLoad(GameObject* obj) {
 void Runtime::DestroyNow(GameObject* go) {
   if (go->_destroyed) return;
   if (go->activeInHierarchy()) DeactivateTree(go);
+  // Marked as they are listed: no callback runs in between, and one walk of the tree is one pass
+  // over its memory instead of two.
   std::vector<GameObject*> subtree;
   subtree.push_back(go);
+  go->_destroyed = true;
   for (size_t i = 0; i < subtree.size(); ++i)
-    for (Transform* child : subtree[i]->transform->children()) subtree.push_back(child->gameObject);
-  for (GameObject* g : subtree) g->_destroyed = true;
+    for (Transform* child : subtree[i]->transform->children()) {
+      child->gameObject->_destroyed = true;
+      subtree.push_back(child->gameObject);
+    }
   for (GameObject* g : subtree) {
     for (size_t i = 0; i < g->_components.size(); ++i) {
       Component* c = g->_components[i].get();
@@ -300,7 +326,7 @@ void Runtime::DestroyNow(GameObject* go) {
       if (c->_awoken) c->OnDestroy();
       c->_destroyed = true;
       GameObject::ComponentsChanged();
-      if (auto* b = dynamic_cast<Behaviour*>(c)) {
+      if (auto* b = AsBehaviour(c)) {
         StopRoutines(b);
         if (b->_listIndex < _behaviours.size() && _behaviours[b->_listIndex] == b) {
           _behaviours[b->_listIndex] = nullptr;
@@ -327,7 +353,7 @@ void Runtime::DestroyComponentNow(Component* c) {
   if (c->_awoken) c->OnDestroy();
   c->_destroyed = true;
   GameObject::ComponentsChanged();
-  if (auto* b = dynamic_cast<Behaviour*>(c)) {
+  if (auto* b = AsBehaviour(c)) {
     StopRoutines(b);
     if (b->_listIndex < _behaviours.size() && _behaviours[b->_listIndex] == b) {
       _behaviours[b->_listIndex] = nullptr;

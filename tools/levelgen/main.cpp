@@ -190,9 +190,9 @@ std::string Table(const std::vector<LevelSummary>& levels, const std::string& co
   static const char* kWorldNames[] = {"", "grassland", "snow", "desert", "castle"};
   std::string out =
       "# The levels\n\n"
-      "Written by `build/tools/levelgen/levelgen content` from `tools/levelgen/plans.txt`; the pictures by\n"
-      "`build/tools/levelshots/levelshots content` (the game's own renderer, offscreen). Regenerate both\n"
-      "after changing a plan or the generator. Levels 56 to 100 replay files 6 to 50 (same layout; the\n"
+      "Written by `build/tools/levelgen content` from `tools/levelgen/plans.txt`; the pictures by\n"
+      "`build/tools/levelshots content` (the game's own renderer, offscreen). `make levels` regenerates\n"
+      "both, and checks the levels, after a change to a plan or the generator. Levels 56 to 100 replay files 6 to 50 (same layout; the\n"
       "backdrop and the boss follow the level number). Length is the map width in tiles: the player walks\n"
       "6 tiles a second, so every level can be run well inside the three-star time (a quarter of the\n"
       "time limit gone).\n\n"

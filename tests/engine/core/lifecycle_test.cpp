@@ -1,4 +1,5 @@
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -255,6 +256,25 @@ TEST_F(LifecycleTest, TransformComposesParentTurnScaleAndMirroring) {
 
 namespace bb::test {
 namespace {
+
+// The lifecycle tells behaviours from other components by a flag Behaviour sets, not by a type
+// search: it must answer as the search would, also where the behaviour is not the first base.
+struct SomeInterface {
+  virtual ~SomeInterface() = default;
+  int value = 7;
+};
+struct PlainPart : Component {};
+struct PlainBehaviour : Behaviour {};
+struct InterfaceFirst : SomeInterface, Behaviour {};
+struct Deeper : PlainBehaviour {};
+
+TEST_F(RuntimeTest, AsBehaviourAnswersAsTheTypeSearchDoes) {
+  GameObject* go = GameObject::Create("Kinds");
+  std::vector<Component*> kinds{go->transform, go->AddComponent<PlainPart>(), go->AddComponent<PlainBehaviour>(),
+                                go->AddComponent<InterfaceFirst>(), go->AddComponent<Deeper>()};
+  for (Component* c : kinds) EXPECT_EQ(AsBehaviour(c), dynamic_cast<Behaviour*>(c)) << typeid(*c).name();
+  EXPECT_EQ(AsBehaviour(nullptr), nullptr);
+}
 
 TEST_F(RuntimeTest, ResetSurvivesCallbacksThatCreateObjects) {
   struct Spawner : Behaviour {

@@ -343,14 +343,17 @@ void LevelBuilder::Section(const std::string& m, bool intro) {
     Coins(_x - 6, _x - 3, _gh + 2);
     Flat(2);
   } else if (m == "trampoline") {
-    // The spring sits flush in a notch of the ground right against a wall too high to jump: a
-    // hop onto it throws the player up beside the wall, and with right held it lands on top; a
-    // miss lands on the spring or the ground again, never in a gap.
+    // The spring sits flush in a notch of the ground right against a wall too high to jump:
+    // walking onto it throws the player up beside the wall, and with right held it lands on top;
+    // a miss lands on the spring or the ground again, never in a gap. Its coins stand in a column
+    // over the spring, reaching past the wall's top, so they show the way up and reward riding
+    // it; coins at hopping height before it drew a jump that clings to the wall short of the top
+    // and needs a wall jump timed to the frame.
     if (_gh > 2) StepTo(2);
     if (_gh < 1) StepTo(1);
     Flat(2);
     const int low = _gh;
-    Coins(_x - 1, _x, low + 2);
+    for (int y = low + 4; y <= low + 6; ++y) Coins(_x, _x, y);
     _grid.SetGround(_x, low - 1);
     _grid.Set(_x, low, gid::kTrampoline);
     ++_x;

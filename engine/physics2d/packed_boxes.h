@@ -55,10 +55,11 @@ class PackedBoxes {
     }
 #endif
     for (; i < n; ++i) {
-      const bool apart = (box.lowerBound.x - _highX[i] > 0.0f) | (box.lowerBound.y - _highY[i] > 0.0f) |
-                         (_lowX[i] - box.upperBound.x > 0.0f) | (_lowY[i] - box.upperBound.y > 0.0f);
+      // Whole numbers, not booleans, so the four tests are or-ed without a branch between them.
+      const int apart = int(box.lowerBound.x - _highX[i] > 0.0f) | int(box.lowerBound.y - _highY[i] > 0.0f) |
+                        int(_lowX[i] - box.upperBound.x > 0.0f) | int(_lowY[i] - box.upperBound.y > 0.0f);
       out[count] = static_cast<uint32_t>(i);
-      count += !apart;
+      count += apart == 0;
     }
     return count;
   }

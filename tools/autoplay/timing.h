@@ -24,6 +24,11 @@ struct Change {
   }
 };
 
+// Whether two changes set one input between them: their order is that input's order.
+inline bool SharesInput(const Change& a, const Change& b) {
+  return std::any_of(a.lines.begin(), a.lines.end(), [&](const ScriptLine& l) { return b.Touches(l.name); });
+}
+
 struct Script {
   std::vector<std::string> head, tail;  // comment lines before and after the input lines
   std::vector<Change> changes;          // by frame
@@ -84,9 +89,7 @@ inline Room RoomFor(const std::vector<Change>& changes, size_t i, int maxShift) 
   Room r{maxShift, maxShift};
   for (size_t j = 0; j < changes.size(); ++j) {
     if (j == i) continue;
-    const bool shared = std::any_of(changes[i].lines.begin(), changes[i].lines.end(),
-                                    [&](const ScriptLine& l) { return changes[j].Touches(l.name); });
-    if (!shared) continue;
+    if (!SharesInput(changes[i], changes[j])) continue;
     const int gap = changes[j].frame - changes[i].frame;
     if (gap > 0) r.later = std::min(r.later, gap - 1);
     if (gap < 0) r.earlier = std::min(r.earlier, -gap - 1);

@@ -95,9 +95,7 @@ class Probe : public bb::EngineSystem {
     _sameInputBefore.assign(n, {});
     for (size_t i = 0; i < n; ++i)
       for (size_t k = 0; k < i; ++k)
-        if (std::any_of(_changes[i].lines.begin(), _changes[i].lines.end(),
-                        [&](const ScriptLine& l) { return _changes[k].Touches(l.name); }))
-          _sameInputBefore[i].push_back(k);
+        if (SharesInput(_changes[i], _changes[k])) _sameInputBefore[i].push_back(k);
     for (const Change& c : _changes) _due.push_back(c.frame), _lastFrame = std::max(_lastFrame, c.frame);
     _cues = Prober().cues;
     _cues.resize(n);
